@@ -7,12 +7,12 @@
 // that ends reports contact-exit to both. A collider that leaves the world (its object
 // deactivated or destroyed, or the collider disabled) reports contact-exit to the other
 // party of each of its pairs at the next fixed step or at the end of the frame,
-// whichever comes first.
+// whichever comes first. The events of a step come in a fixed order: exits before enters,
+// pairs by the joining order of their colliders, the earlier joiner told first.
 #pragma once
 
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/lifetime.h"
@@ -27,7 +27,7 @@ class GameObject;
 
 class PhysicsWorld {
  public:
-  explicit PhysicsWorld(Engine& engine) : engine_(engine) {}
+  explicit PhysicsWorld(Engine& engine);
   // Colliders and bodies still registered are let go (they outlive the world at shutdown).
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
@@ -56,6 +56,8 @@ class PhysicsWorld {
   friend class Body;
   friend class Collider;
 
+  struct Placed;  // a collider's shape as placed at the last step
+
   struct Departure {
     Ref<GameObject> stays;  // the party still in the world
     GameObject* left;       // the object whose collider left; alive until the frame ends
@@ -66,7 +68,7 @@ class PhysicsWorld {
 
   void move_bodies(float dt);
   // The keys of every pair of colliders (of different objects) that overlap now, sorted.
-  std::vector<uint64_t> overlapping_pairs() const;
+  std::vector<uint64_t> overlapping_pairs();
   void deliver_exits(const std::vector<uint64_t>& ended);
   void deliver_enters(const std::vector<uint64_t>& begun);
   // Drops the collider from the lists and returns the ids of its partners, sorted.
@@ -78,8 +80,10 @@ class PhysicsWorld {
   Engine& engine_;
   uint64_t next_id_ = 1;
   std::vector<Collider*> colliders_;  // in order of joining
+  std::vector<Placed> placed_;        // one per collider, in the same order
+  std::vector<uint32_t> sweep_order_;  // colliders by the left edge of their last bounds
   std::vector<Body*> bodies_;
-  std::unordered_set<uint64_t> pairs_;  // overlapping pairs as of the last step
+  std::vector<uint64_t> pairs_;  // overlapping pairs as of the last step, sorted by key
   std::unordered_map<uint64_t, Collider*> by_id_;
   std::vector<Departure> departures_;
   uint64_t epoch_ = 0;  // counts clear() calls: handlers may end the scene mid-delivery
