@@ -95,6 +95,7 @@ class ClassRegistry {
   std::unique_ptr<Script> create_script(const ClassInfo& info) const;
   void add_record(ClassInfo info);
   const std::vector<std::unique_ptr<ClassInfo>>& scripts() const { return scripts_; }
+  const std::vector<std::unique_ptr<ClassInfo>>& records() const { return records_; }
 
  private:
   std::vector<std::unique_ptr<ClassInfo>> scripts_;
