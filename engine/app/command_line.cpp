@@ -1,0 +1,140 @@
+#include "engine/app/command_line.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/data_folder.h"
+#include "engine/app/headless.h"
+#include "engine/app/scenario.h"
+#include "engine/scene/content_source.h"
+
+namespace hw {
+
+namespace {
+
+constexpr const char* kHelp =
+    "usage: hellworks [options]\n"
+    "  (no options)              play from the start screen (build index 0); until the\n"
+    "                            window arrives this runs 10 s of the game headless\n"
+    "  --scene N                 start at build index N\n"
+    "  --data-dir DIR            persistent data folder (default: $XDG_DATA_HOME/hellworks,\n"
+    "                            or ~/.local/share/hellworks)\n"
+    "  --headless [--frames N]   run without a window at a fixed frame time of 1/60 s,\n"
+    "                            N frames or until the game quits\n"
+    "  --seed N                  seed of the random source (default 1)\n"
+    "  --scenario FILE...        run scenario files headless\n"
+    "  --check-content           validate every content file\n"
+    "  --help, --version\n";
+
+// The content folder: beside the program when installed, else the source tree's.
+std::string content_dir() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const auto beside = exe.parent_path() / "content";
+    if (std::filesystem::is_directory(beside / "scenes", ec)) return beside.string();
+  }
+  return std::string(HW_SOURCE_DIR) + "/content";
+}
+
+bool parse_int(const char* s, long long lo, long long hi, long long& out) {
+  char* end = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(s, &end, 10);
+  if (errno || !end || *end || end == s || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+int usage_error(const std::string& message) {
+  std::cerr << "hellworks: " << message << "\n(see hellworks --help)\n";
+  return 2;
+}
+
+}  // namespace
+
+int run_command_line(int argc, char** argv) {
+  HeadlessOptions run;
+  run.content_dir = content_dir();
+  run.data_dir = default_data_dir();
+  bool headless = false;
+  bool frames_given = false;
+  bool check = false;
+  std::vector<std::string> scenarios;
+
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](const char* what) -> const char* {
+      if (i + 1 >= argc) return nullptr;
+      (void)what;
+      return argv[++i];
+    };
+    long long n = 0;
+    if (a == "--help" || a == "-h") {
+      std::cout << kHelp;
+      return 0;
+    } else if (a == "--version") {
+      std::cout << "hellworks " << HW_VERSION << "\n";
+      return 0;
+    } else if (a == "--check-content") {
+      check = true;
+    } else if (a == "--headless") {
+      headless = true;
+    } else if (a == "--scene") {
+      const char* v = value("N");
+      if (!v || !parse_int(v, 0, 13, n)) return usage_error("--scene needs a build index from 0 to 13");
+      run.build_index = static_cast<int>(n);
+    } else if (a == "--frames") {
+      const char* v = value("N");
+      if (!v || !parse_int(v, 0, 1LL << 40, n)) return usage_error("--frames needs a number of frames");
+      run.frames = n;
+      frames_given = true;
+    } else if (a == "--seed") {
+      const char* v = value("N");
+      if (!v || !parse_int(v, 0, INT64_MAX, n)) return usage_error("--seed needs a non-negative number");
+      run.seed = static_cast<uint64_t>(n);
+    } else if (a == "--data-dir") {
+      const char* v = value("DIR");
+      if (!v || !*v) return usage_error("--data-dir needs a folder");
+      run.data_dir = v;
+    } else if (a == "--scenario") {
+      while (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) scenarios.emplace_back(argv[++i]);
+      if (scenarios.empty()) return usage_error("--scenario needs at least one file");
+    } else {
+      return usage_error("unknown option " + a);
+    }
+  }
+
+  if (check) {
+    std::string error;
+    ContentSource source(run.content_dir);
+    if (!source.check_all(error)) {
+      std::cerr << error << "\n";
+      return 1;
+    }
+    std::cout << "content ok: " << run.content_dir << "\n";
+    return 0;
+  }
+
+  if (!scenarios.empty()) {
+    ScenarioOptions opts;
+    const std::string dir = run.content_dir;
+    opts.make_source = [dir] { return std::unique_ptr<SceneSource>(new ContentSource(dir)); };
+    opts.seed = run.seed;
+    return run_scenarios(scenarios, opts, std::cout);
+  }
+
+  if (!headless) {
+    std::cout << "hellworks: there is no window yet; running the game headless for 10 seconds\n";
+    if (!frames_given) run.frames = 600;
+  }
+  return run_headless(run);
+}
+
+}  // namespace hw
