@@ -20,7 +20,8 @@ GameObject& Scene::adopt(std::unique_ptr<GameObject> tree, GameObject* parent) {
   else
     roots_.push_back(std::move(tree));
   o.transform_.parent_changed();
-  if (live_) engine_->object_joined(o);
+  // A child added under a copy that is still being built joins with its copy.
+  if (live_ && (!parent || parent->in_scene_)) engine_->object_joined(o);
   return o;
 }
 

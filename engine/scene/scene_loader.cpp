@@ -1,5 +1,7 @@
 #include "engine/scene/scene_loader.h"
 
+#include "engine/scene/component_loader.h"
+
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -61,6 +63,11 @@ class Reader {
       }
     }
     if (const Json* v = member(j, path, "body")) o.body = body(*v, path_key(path, "body"));
+    for (const ComponentLoader& l : component_loaders())
+      if (const Json* v = member(j, path, l.key.c_str())) {
+        ComponentReadContext where{file_, path_key(path, l.key)};
+        o.extras.push_back({&l, l.read(*v, where), where.path});
+      }
     if (const Json* v = member(j, path, "camera")) o.camera = camera(*v, path_key(path, "camera"));
     if (const Json* v = member(j, path, "pointer_events")) {
       const std::string p = path_key(path, "pointer_events");
@@ -484,6 +491,11 @@ struct Pending {
     const ObjectSpec* object = nullptr;
   };
   std::vector<Entry> entries;
+  struct Link {
+    const ExtraSpec* extra;
+    GameObject* object;
+  };
+  std::vector<Link> links;
 };
 
 void fill_object(const ObjectSpec& s, GameObject& o, Scene& scene, Pending& pending) {
@@ -541,6 +553,10 @@ void fill_object(const ObjectSpec& s, GameObject& o, Scene& scene, Pending& pend
     Script& raw = o.add_component(std::move(script));
     pending.entries.push_back({&raw, &ss, nullptr, nullptr});
   }
+  for (const ExtraSpec& e : s.extras) {
+    e.loader->build(e.data.get(), o);
+    if (e.loader->link) pending.links.push_back({&e, &o});
+  }
   if (!s.active) o.set_active(false);
   for (const ObjectSpec& child : s.children)
     fill_object(child, scene.create(child.name, &o), scene, pending);
@@ -557,6 +573,16 @@ class Resolver {
     for (const Pending::Entry& e : pending.entries) {
       if (e.script) fill_fields(*e.script, *e.spec);
       if (e.events) fill_events(*e.events, *e.object);
+    }
+    for (const Pending::Link& l : pending.links) {
+      const ComponentReadContext where{file_, l.extra->path};
+      try {
+        l.extra->loader->link(l.extra->data.get(), *l.object,
+                              [this](const std::string& path) { return find(path); }, where);
+      } catch (const ContentError& e) {
+        if (!copy_root_) throw;
+        log_->warning(std::string(e.what()) + "; left empty");
+      }
     }
   }
 

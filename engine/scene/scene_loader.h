@@ -167,6 +167,15 @@ struct CameraSpec {
   Color background{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
+struct ComponentLoader;
+
+// A component kind added by a module (see component_loader.h), in its parsed form.
+struct ExtraSpec {
+  const ComponentLoader* loader = nullptr;
+  std::shared_ptr<const void> data;
+  std::string path;
+};
+
 struct ObjectSpec {
   std::string name;
   std::string tag;  // empty: the default tag
@@ -180,6 +189,7 @@ struct ObjectSpec {
   std::optional<CameraSpec> camera;
   std::vector<PointerSpec> pointer_events;
   std::vector<ScriptSpec> scripts;
+  std::vector<ExtraSpec> extras;
   std::vector<ObjectSpec> children;
 };
 

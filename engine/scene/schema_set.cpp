@@ -17,6 +17,7 @@
 #include <valijson/validator.hpp>
 #include <vector>
 
+#include "engine/scene/component_loader.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/json_file.h"
 
@@ -212,6 +213,14 @@ SchemaSet::SchemaSet(const std::string& dir, const std::string& shown_as) {
   for (const fs::path& p : files) {
     const std::string name = p.filename().string();
     documents_.emplace(name, read_json_file(p.string(), shown_as + "/" + name));
+  }
+  // Component kinds that modules register join the object definition.
+  if (auto it = documents_.find("object.schema.json"); it != documents_.end()) {
+    Json* props = nullptr;
+    if (it->second.contains("definitions") && it->second["definitions"].contains("object"))
+      props = &it->second["definitions"]["object"]["properties"];
+    if (props)
+      for (const ComponentLoader& l : component_loaders()) (*props)[l.key] = l.schema;
   }
 
   using Adapter = valijson::adapters::NlohmannJsonAdapter;

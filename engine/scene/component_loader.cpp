@@ -1,0 +1,39 @@
+#include "engine/scene/component_loader.h"
+
+#include <cstdlib>
+
+#include "engine/scene/content_error.h"
+
+namespace hw {
+
+namespace {
+std::vector<ComponentLoader>& registry() {
+  static std::vector<ComponentLoader> loaders;
+  return loaders;
+}
+}  // namespace
+
+void ComponentReadContext::fail(const std::string& problem) const {
+  throw_content_error(file, path, problem);
+}
+
+void ComponentReadContext::fail_at(const std::string& sub_path, const std::string& problem) const {
+  const bool index = !sub_path.empty() && sub_path[0] == '[';
+  throw_content_error(file, path + (index || sub_path.empty() ? "" : ".") + sub_path, problem);
+}
+
+bool register_component_loader(ComponentLoader loader) {
+  if (component_loader(loader.key)) std::abort();
+  registry().push_back(std::move(loader));
+  return true;
+}
+
+const std::vector<ComponentLoader>& component_loaders() { return registry(); }
+
+const ComponentLoader* component_loader(std::string_view key) {
+  for (const auto& l : registry())
+    if (l.key == key) return &l;
+  return nullptr;
+}
+
+}  // namespace hw

@@ -1,0 +1,61 @@
+// Component kinds that modules add to scene files. A module (animation, audio, UI,
+// navigation...) registers a loader for its object key in its own .cpp file; the scene
+// loader then reads that key, the object schema accepts it, and building an object adds
+// the module's components. The scene loader itself never changes for a new kind.
+//
+//   const bool registered = hw::register_component_loader({
+//       .key = "animator",
+//       .schema = R"({"type": "object", ...})"_json,   // may $ref "#/definitions/vec"
+//       .read = [](const nlohmann::json& j, const hw::ComponentReadContext& c) { ... },
+//       .build = [](const void* parsed, hw::GameObject& o) { ... },
+//   });
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hw {
+
+class GameObject;
+
+// Where a key is being read, for messages: `fail` throws the standard
+// "FILE: PATH: problem" error.
+struct ComponentReadContext {
+  std::string_view file;
+  std::string path;  // the key's place in the file ("objects[3].animator")
+  [[noreturn]] void fail(const std::string& problem) const;
+  [[noreturn]] void fail_at(const std::string& sub_path, const std::string& problem) const;
+};
+
+// Resolves a path in the scene (or in the copy being made) as field references do.
+using PathFinder = std::function<GameObject*(const std::string& path)>;
+
+struct ComponentLoader {
+  std::string key;
+  // The JSON schema of the key's value; it is placed under the object definition of
+  // object.schema.json, so "#/definitions/..." references work inside it.
+  nlohmann::json schema;
+  // Turns the (schema-checked) value into the module's parsed form, once per file.
+  std::function<std::shared_ptr<const void>(const nlohmann::json& value,
+                                              const ComponentReadContext& where)>
+      read;
+  // Adds the components to the object being built (before any reference is resolved).
+  std::function<void(const void* parsed, GameObject& o)> build;
+  // Optional: runs once every object of the scene or copy exists, to resolve paths. A
+  // path that leads nowhere is reported through `where.fail`.
+  std::function<void(const void* parsed, GameObject& o, const PathFinder& find,
+                     const ComponentReadContext& where)>
+      link;
+};
+
+// Registers a loader; returns true so it can initialise a static. Two loaders for one key
+// are a build mistake and abort.
+bool register_component_loader(ComponentLoader loader);
+const std::vector<ComponentLoader>& component_loaders();
+const ComponentLoader* component_loader(std::string_view key);
+
+}  // namespace hw

@@ -1,0 +1,106 @@
+// A module's own component kind in scene files: read, checked against the schema the
+// module gives, built onto the object, and linked once every object exists.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/engine.h"
+#include "engine/scene/component_loader.h"
+#include "engine/scene/content_error.h"
+#include "engine/scene/content_source.h"
+
+namespace {
+
+class FxBeacon : public hw::Component {
+ public:
+  std::string_view type_name() const override { return "FxBeacon"; }
+  float strength = 0.0f;
+  hw::GameObject* partner = nullptr;
+};
+
+struct BeaconSpec {
+  float strength;
+  std::string partner;
+};
+
+const bool kBeaconLoader = hw::register_component_loader({
+    .key = "fx_beacon",
+    .schema = nlohmann::json::parse(R"({
+      "type": "object", "additionalProperties": false, "required": ["strength"],
+      "properties": { "strength": {"type": "number"}, "partner": {"$ref": "#/definitions/path"} }
+    })"),
+    .read =
+        [](const nlohmann::json& j, const hw::ComponentReadContext& where) {
+          auto spec = std::make_shared<BeaconSpec>();
+          spec->strength = j["strength"].get<float>();
+          if (spec->strength > 10.0f) where.fail_at("strength", "at most 10");
+          spec->partner = j.value("partner", "");
+          return std::shared_ptr<const void>(spec);
+        },
+    .build =
+        [](const void* parsed, hw::GameObject& o) {
+          o.add<FxBeacon>().strength = static_cast<const BeaconSpec*>(parsed)->strength;
+        },
+    .link =
+        [](const void* parsed, hw::GameObject& o, const hw::PathFinder& find,
+           const hw::ComponentReadContext& where) {
+          const auto& spec = *static_cast<const BeaconSpec*>(parsed);
+          if (spec.partner.empty()) return;
+          hw::GameObject* p = find(spec.partner);
+          if (!p) where.fail_at("partner", "no object \"" + spec.partner + "\"");
+          o.get_component<FxBeacon>()->partner = p;
+        },
+});
+
+class ComponentLoaders : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("hw_loader_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "scenes");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  // The message of loading a scene whose second object carries `beacon`, or "" when it loads.
+  std::string load(const std::string& beacon, hw::Engine& engine) {
+    std::ofstream(dir / "scenes" / "00_beacon.json")
+        << R"({"build_index": 0, "objects": [{"name": "Later"}, {"name": "Lamp", "fx_beacon": )"
+        << beacon << "}]}";
+    hw::ContentSource source(dir.string(), std::string(HW_SOURCE_DIR) + "/content/schema");
+    engine.set_source(&source);
+    try {
+      engine.load_scene_now(0);
+    } catch (const hw::ContentError& e) {
+      return e.what();
+    }
+    engine.set_source(nullptr);
+    return "";
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(ComponentLoaders, BuildsAndLinksTheModuleComponent) {
+  hw::Engine engine;
+  ASSERT_EQ(load(R"({"strength": 2.5, "partner": "Later"})", engine), "");
+  auto* beacon = engine.find("Lamp")->get_component<FxBeacon>();
+  ASSERT_NE(beacon, nullptr);
+  EXPECT_FLOAT_EQ(beacon->strength, 2.5f);
+  EXPECT_EQ(beacon->partner, engine.find("Later"));
+}
+
+TEST_F(ComponentLoaders, ReportsSchemaReadAndLinkProblemsWithTheirPath) {
+  struct Case {
+    const char* value;
+    const char* message_end;
+  };
+  for (Case c : {Case{R"({"strength": "x"})", "objects[1].fx_beacon.strength: expected a number, found \"x\""},
+                 Case{R"({"strength": 11})", "objects[1].fx_beacon.strength: at most 10"},
+                 Case{R"({"strength": 1, "partner": "Nobody"})", "objects[1].fx_beacon.partner: no object \"Nobody\""},
+                 Case{R"({"strength": 1, "glow": 2})", "objects[1].fx_beacon: unknown key \"glow\""}}) {
+    hw::Engine engine;
+    const std::string message = load(c.value, engine);
+    EXPECT_NE(message.find(c.message_end), std::string::npos) << c.value << " gave: " << message;
+    EXPECT_NE(message.find("00_beacon.json"), std::string::npos) << message;
+  }
+}
+
+}  // namespace
