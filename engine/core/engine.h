@@ -20,6 +20,7 @@
 #include <queue>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -129,6 +130,22 @@ class Engine {
   void count_event(const std::string& kind, const std::string& what) { ++events_[kind + ":" + what]; }
   int event_count(const std::string& kind, const std::string& what) const;
 
+  // ---- module services ----
+  // One object of type T per engine (the audio mixer, the animation system...), made on
+  // first use with T(Engine&) and kept across scene loads until the engine goes.
+  template <class T>
+  T& service() {
+    auto it = services_.find(std::type_index(typeid(T)));
+    if (it == services_.end())
+      it = services_.emplace(std::type_index(typeid(T)), std::make_shared<T>(*this)).first;
+    return *static_cast<T*>(it->second.get());
+  }
+  template <class T>
+  T* find_service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
   // ---- used by components and scripts ----
   void schedule_call(Script& s, std::function<void()> call, float seconds);
   void start_routine(Script& s, Routine r);
@@ -187,6 +204,7 @@ class Engine {
   void send_pointer(GameObject& o, uint32_t bit, PointerEvent event);
   void free_destroyed();
 
+  std::map<std::type_index, std::shared_ptr<void>> services_;
   SceneSource* source_ = nullptr;
   std::unique_ptr<Scene> scene_;
   int requested_scene_ = -1;

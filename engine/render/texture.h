@@ -1,0 +1,22 @@
+// A picture in memory: RGBA pixels, rows from the top. Made from a PNG file, from a
+// capture camera's pixels, or by code.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hw {
+
+struct Texture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // width * height * 4 bytes
+  uint64_t version = 0;       // bumped when the pixels change, so backends re-upload
+  std::string name;           // the picture's name, when it came from content/art
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+}  // namespace hw
