@@ -54,21 +54,21 @@ void Engine::load_scene_now(int build_index) {
 }
 
 void Engine::begin_scene() {
+  // The whole scene is active before the first wake runs, so that wakes can find
+  // objects that come later in the file.
   Scene& s = *scene_;
   s.live_ = true;
-  for (size_t i = 0; i < s.roots_.size(); ++i) object_joined(*s.roots_[i]);
+  std::vector<std::pair<GameObject*, bool>> changed;
+  for (auto& root : s.roots_) {
+    root->mark_in_scene();
+    root->collect_active_changes(true, changed);
+  }
+  GameObject::notify_active_changes(changed);
   run_starts();
 }
 
 void Engine::object_joined(GameObject& root) {
-  // Mark the tree as part of the scene, then activate it in scene order.
-  struct Mark {
-    static void run(GameObject& o) {
-      o.in_scene_ = true;
-      for (auto& c : o.children_) run(*c);
-    }
-  };
-  Mark::run(root);
+  root.mark_in_scene();
   root.refresh_active(root.parent_ ? root.parent_->active_in_hierarchy_ : true);
 }
 

@@ -45,21 +45,26 @@ void GameObject::set_active(bool on) {
 // notifications see a consistent tree.
 void GameObject::refresh_active(bool parent_active) {
   std::vector<std::pair<GameObject*, bool>> changed;
-  struct Walk {
-    static void run(GameObject& o, bool parent_on, std::vector<std::pair<GameObject*, bool>>& out) {
-      const bool now = o.active_self_ && parent_on && !o.destroyed_;
-      if (now != o.active_in_hierarchy_) {
-        o.active_in_hierarchy_ = now;
-        out.emplace_back(&o, now);
-      }
-      for (const auto& c : o.children_) run(*c, now, out);
-    }
-  };
-  Walk::run(*this, parent_active, changed);
-  Engine& engine = scene_->engine();
+  collect_active_changes(parent_active, changed);
+  notify_active_changes(changed);
+}
+
+void GameObject::collect_active_changes(bool parent_active,
+                                        std::vector<std::pair<GameObject*, bool>>& out) {
+  const bool now = active_self_ && parent_active && !destroyed_;
+  if (now != active_in_hierarchy_) {
+    active_in_hierarchy_ = now;
+    out.emplace_back(this, now);
+  }
+  for (const auto& c : children_) c->collect_active_changes(now, out);
+}
+
+void GameObject::notify_active_changes(const std::vector<std::pair<GameObject*, bool>>& changed) {
+  if (changed.empty()) return;
+  Engine& engine = changed.front().first->scene().engine();
   std::vector<Ref<GameObject>> refs;
   refs.reserve(changed.size());
-  for (auto& [o, on] : changed) refs.emplace_back(o);
+  for (const auto& [o, on] : changed) refs.emplace_back(o);
   for (size_t i = 0; i < changed.size(); ++i) {
     GameObject* o = refs[i].get();
     if (!o || o->active_in_hierarchy_ != changed[i].second) continue;

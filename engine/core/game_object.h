@@ -103,6 +103,12 @@ class GameObject : public Lifetime {
   }
   void attach(std::unique_ptr<Component> c);
   void refresh_active(bool parent_active);
+  void mark_in_scene() {
+    in_scene_ = true;
+    for (auto& c : children_) c->mark_in_scene();
+  }
+  void collect_active_changes(bool parent_active, std::vector<std::pair<GameObject*, bool>>& out);
+  static void notify_active_changes(const std::vector<std::pair<GameObject*, bool>>& changed);
   void mark_destroyed();
 
   Scene* scene_;

@@ -277,3 +277,171 @@ TEST(ManagedList, GrowsAndCountsVersionsLikeAManagedList) {
 }
 
 }  // namespace
+
+namespace {
+
+// A source that builds numbered scenes by hand: two objects, the second one found from
+// the first one's wake.
+class Finder : public hw::Script {
+ public:
+  bool found_later = false;
+  void on_wake() override { found_later = engine().find("Later") != nullptr; }
+  void on_start() override { g_events.push_back("start@" + std::to_string(engine().build_index())); }
+  void Later() { g_events.push_back("old call"); }
+};
+HW_SCRIPT(Finder, HW_METHOD(Later))
+
+class HandSource : public hw::SceneSource {
+ public:
+  void build_scene(int index, hw::Scene& s) override {
+    if (index == 99) throw std::runtime_error("broken scene file");
+    add_script<Finder>(s.create("First"));
+    s.create("Later");
+  }
+  std::shared_ptr<const hw::ObjectTemplate> find_template(std::string_view) override { return nullptr; }
+};
+
+class SceneSwitch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_events.clear();
+    engine.log().set_echo(false);
+    engine.set_source(&source);
+  }
+  HandSource source;
+  hw::Engine engine;
+};
+
+TEST_F(SceneSwitch, WakeSeesTheWholeSceneAndStartsRunAtTimeScaleZero) {
+  engine.set_time_scale(0.0f);
+  engine.load_scene_now(4);
+  auto* f = engine.find("First")->get_component<Finder>();
+  EXPECT_TRUE(f->found_later);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"start@4"}));
+}
+
+TEST_F(SceneSwitch, SwitchHappensAtFrameEndLastRequestWinsAndDropsTheOldScene) {
+  engine.load_scene_now(3);
+  engine.set_time_scale(0.5f);
+  auto* f = engine.find("First")->get_component<Finder>();
+  f->invoke(&Finder::Later, 0.0f);
+  engine.load_scene(5);
+  engine.load_scene(6);
+  EXPECT_EQ(engine.build_index(), 3);  // the caller goes on in the old scene
+  engine.run_frame(kFrame);             // the old scene's due call still fires this frame
+  EXPECT_EQ(engine.build_index(), 6);
+  for (int i = 0; i < 5; ++i) engine.run_frame(kFrame);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"start@3", "old call", "start@6"}));
+  EXPECT_FLOAT_EQ(engine.time_scale(), 0.5f);  // the time scale persists across loads
+}
+
+TEST_F(SceneSwitch, ABrokenSceneLeavesTheRunningOneAndIsLogged) {
+  engine.load_scene_now(3);
+  engine.load_scene(99);
+  engine.run_frame(kFrame);
+  EXPECT_EQ(engine.build_index(), 3);
+  EXPECT_TRUE(engine.log().has("cannot load build index 99: broken scene file"));
+}
+
+class Order : public hw::Script {
+ public:
+  void A() { g_events.push_back("A"); }
+  void B() { g_events.push_back("B"); }
+  void C() { g_events.push_back("C"); }
+};
+HW_SCRIPT(Order, HW_METHOD(A) HW_METHOD(B) HW_METHOD(C))
+
+TEST_F(Lifecycle, DelayedCallsFireByDueTimeThenSchedulingOrder) {
+  hw::Scene& s = engine.new_empty_scene(0);
+  Order& o = add_script<Order>(s.create("O"));
+  engine.begin_scene();
+  o.invoke(&Order::A, 0.1f);
+  o.invoke(&Order::B, 0.05f);
+  o.invoke(&Order::C, 0.1f);
+  for (int i = 0; i < 10; ++i) engine.run_frame(kFrame);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"B", "A", "C"}));
+}
+
+// A template built by hand: a root with one child, placed at (1, 2).
+class HandTemplate : public hw::ObjectTemplate {
+ public:
+  const std::string& name() const override { return name_; }
+  std::unique_ptr<hw::GameObject> build(hw::Scene& scene) const override {
+    auto root = std::make_unique<hw::GameObject>(scene, "Item");
+    root->transform().set_local_position({1, 2, 0});
+    probe(*root, "copy");
+    return root;
+  }
+
+ private:
+  std::string name_ = "Item";
+};
+
+TEST_F(Lifecycle, TemplateCopiesAreNamedCloneWokenAtOnceAndPlaced) {
+  hw::Scene& s = engine.new_empty_scene(0);
+  hw::GameObject& slot = s.create("Slot");
+  slot.transform().set_position({10, 0, 0});
+  slot.transform().set_rotation(90.0f);
+  engine.begin_scene();
+  hw::TemplateRef t(std::make_shared<HandTemplate>());
+  hw::GameObject* at = engine.instantiate(t, {3, 4, 0}, &slot);
+  EXPECT_EQ(at->name(), "Item(Clone)");
+  EXPECT_EQ(g_events, (std::vector<std::string>{"copy.wake"}));  // inside the copy call
+  EXPECT_NEAR(at->transform().position().x, 3.0f, 1e-5f);
+  EXPECT_NEAR(at->transform().position().y, 4.0f, 1e-5f);
+  EXPECT_NEAR(at->transform().rotation(), 0.0f, 1e-4f);
+  EXPECT_EQ(at->parent(), &slot);
+  // Under a parent, the template's own placement is read relative to it.
+  hw::GameObject* under = engine.instantiate_under(t, slot);
+  EXPECT_NEAR(under->transform().position().x, 8.0f, 1e-5f);
+  EXPECT_NEAR(under->transform().position().y, 1.0f, 1e-5f);
+  EXPECT_EQ(engine.find("Item(Clone)"), at);
+  engine.run_frame(kFrame);
+  EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "copy.start"), 2);
+}
+
+TEST_F(Lifecycle, DestroyTakesTheDescendantsAndAttachWithoutKeepingPlacement) {
+  hw::Scene& s = engine.new_empty_scene(0);
+  hw::GameObject& car = s.create("Car");
+  hw::GameObject& wheel = s.create("Wheel", &car);
+  hw::GameObject& home = s.create("Home");
+  home.transform().set_position({5, 5, 0});
+  engine.begin_scene();
+  hw::Ref<hw::GameObject> wheel_ref(&wheel);
+  car.transform().set_local_position({1, 0, 0});
+  car.set_parent(&home, false);  // the local values stay, so it moves with the new parent
+  EXPECT_NEAR(car.transform().position().x, 6.0f, 1e-5f);
+  engine.destroy(car);
+  EXPECT_FALSE(wheel_ref);
+  EXPECT_EQ(engine.find("Wheel"), nullptr);
+  engine.run_frame(kFrame);
+  EXPECT_TRUE(home.children().empty());
+}
+
+TEST(RandomSource, IntegersExcludeTheUpperBoundAndSeedsRepeat) {
+  hw::Random a(7), b(7);
+  bool saw_low = false, saw_high = false;
+  for (int i = 0; i < 2000; ++i) {
+    const int v = a.range(0, 5);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, 5);
+    saw_low |= v == 0;
+    saw_high |= v == 4;
+    ASSERT_EQ(v, b.range(0, 5));
+    const float f = a.range(0.4f, 1.7f);
+    ASSERT_GE(f, 0.4f);
+    ASSERT_LE(f, 1.7f);
+    b.range(0.4f, 1.7f);
+  }
+  EXPECT_TRUE(saw_low && saw_high);
+  EXPECT_EQ(a.range(3, 3), 3);
+}
+
+TEST(StartPriority, AutosaveThenSoundCenterThenThePuzzleBeforeItsInitialiser) {
+  EXPECT_LT(hw::start_priority_of("Autosave"), hw::start_priority_of("Sound_center"));
+  EXPECT_LT(hw::start_priority_of("Sound_center"), hw::start_priority_of("Gol_5_l2_3"));
+  EXPECT_LT(hw::start_priority_of("Gol_5_l2_3"), hw::start_priority_of("Ini_scene_2_3"));
+  EXPECT_EQ(hw::start_priority_of("Ini_scene_2_3"), hw::start_priority_of("Hod"));
+}
+
+}  // namespace
