@@ -9,6 +9,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libbox2d-dev nlohmann-json3-dev libvalijson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev fonts-dejavu-core
+  xvfb xauth
 )
 
 missing=()
