@@ -11,7 +11,20 @@ std::vector<ComponentLoader>& registry() {
   static std::vector<ComponentLoader> loaders;
   return loaders;
 }
+std::vector<SceneKeyLoader>& scene_registry() {
+  static std::vector<SceneKeyLoader> loaders;
+  return loaders;
+}
 }  // namespace
+
+bool register_scene_key_loader(SceneKeyLoader loader) {
+  for (const auto& l : scene_registry())
+    if (l.key == loader.key) std::abort();
+  scene_registry().push_back(std::move(loader));
+  return true;
+}
+
+const std::vector<SceneKeyLoader>& scene_key_loaders() { return scene_registry(); }
 
 void ComponentReadContext::fail(const std::string& problem) const {
   throw_content_error(file, path, problem);

@@ -21,6 +21,7 @@
 namespace hw {
 
 class GameObject;
+class Scene;
 
 // Where a key is being read, for messages: `fail` throws the standard
 // "FILE: PATH: problem" error.
@@ -51,6 +52,19 @@ struct ComponentLoader {
                      const ComponentReadContext& where)>
       link;
 };
+
+// A key of the scene file itself (beside "objects"), such as "navigation": read once per
+// file, built after every object of the scene exists.
+struct SceneKeyLoader {
+  std::string key;
+  nlohmann::json schema;  // placed under the properties of scene.schema.json
+  std::function<std::shared_ptr<const void>(const nlohmann::json& value,
+                                              const ComponentReadContext& where)>
+      read;
+  std::function<void(const void* parsed, Scene& scene)> build;
+};
+bool register_scene_key_loader(SceneKeyLoader loader);
+const std::vector<SceneKeyLoader>& scene_key_loaders();
 
 // Registers a loader; returns true so it can initialise a static. Two loaders for one key
 // are a build mistake and abort.

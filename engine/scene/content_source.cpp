@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/scene/component_loader.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/content_template.h"
 #include "engine/scene/json_file.h"
@@ -84,6 +85,7 @@ struct SceneSpec {
   std::string file;
   std::vector<ObjectSpec> objects;
   std::shared_ptr<LocalTemplates> templates;
+  std::vector<std::pair<const SceneKeyLoader*, std::shared_ptr<const void>>> keys;
 };
 
 }  // namespace
@@ -102,6 +104,8 @@ class ContentSource::Library : public TemplateLookup, public std::enable_shared_
     }
     scan();
   }
+
+  std::string content_dir() const { return content_.string(); }
 
   // How messages name a file.
   std::string shown(const fs::path& p) const {
@@ -174,12 +178,16 @@ class ContentSource::Library : public TemplateLookup, public std::enable_shared_
     for (size_t i = 0; i < objects.size(); ++i)
       spec->objects.push_back(
           read_object(objects[i], path_index("objects", i), spec->file, *spec->templates));
+    for (const SceneKeyLoader& l : scene_key_loaders())
+      if (auto v = j.find(l.key); v != j.end())
+        spec->keys.emplace_back(&l, l.read(*v, ComponentReadContext{spec->file, l.key}));
     return *scenes_.emplace(index, std::move(spec)).first->second;
   }
 
   void build_scene(int index, Scene& scene_out) {
     const SceneSpec& spec = scene(index);
     build_scene_objects(spec.objects, scene_out, spec.file, spec.templates.get());
+    for (const auto& [loader, parsed] : spec.keys) loader->build(parsed.get(), scene_out);
   }
 
   std::vector<int> build_indices() const {
@@ -257,6 +265,8 @@ void ContentSource::build_scene(int build_index, Scene& scene) {
 std::shared_ptr<const ObjectTemplate> ContentSource::find_template(std::string_view name) {
   return lib_->load_template(name);
 }
+
+std::string ContentSource::content_dir() const { return lib_->content_dir(); }
 
 std::vector<int> ContentSource::build_indices() const { return lib_->build_indices(); }
 std::vector<std::string> ContentSource::template_names() const { return lib_->template_names(); }

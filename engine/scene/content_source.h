@@ -35,6 +35,9 @@ class ContentSource : public SceneSource {
   // Null when there is no such template; throws ContentError when its file is broken.
   std::shared_ptr<const ObjectTemplate> find_template(std::string_view name) override;
 
+  // The content folder it reads (absolute), where other modules find their own files.
+  std::string content_dir() const;
+
   // The build indices that have a scene file, and the template names, in order.
   std::vector<int> build_indices() const;
   std::vector<std::string> template_names() const;

@@ -222,6 +222,8 @@ SchemaSet::SchemaSet(const std::string& dir, const std::string& shown_as) {
     if (props)
       for (const ComponentLoader& l : component_loaders()) (*props)[l.key] = l.schema;
   }
+  if (auto it = documents_.find("scene.schema.json"); it != documents_.end())
+    for (const SceneKeyLoader& l : scene_key_loaders()) it->second["properties"][l.key] = l.schema;
 
   using Adapter = valijson::adapters::NlohmannJsonAdapter;
   auto fetch = [this](const std::string& uri) -> const Json* {

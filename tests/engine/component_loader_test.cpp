@@ -53,6 +53,19 @@ const bool kBeaconLoader = hw::register_component_loader({
         },
 });
 
+// A key of the scene file itself, built once the scene's objects exist.
+int g_weather_objects = -1;
+const bool kWeatherLoader = hw::register_scene_key_loader({
+    .key = "fx_weather",
+    .schema = nlohmann::json::parse(R"({"type": "object", "required": ["rain"]})"),
+    .read = [](const nlohmann::json& j, const hw::ComponentReadContext&) {
+      return std::shared_ptr<const void>(std::make_shared<bool>(j["rain"].get<bool>()));
+    },
+    .build = [](const void*, hw::Scene& scene) {
+      g_weather_objects = static_cast<int>(scene.roots().size());
+    },
+});
+
 class ComponentLoaders : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -61,10 +74,10 @@ class ComponentLoaders : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   // The message of loading a scene whose second object carries `beacon`, or "" when it loads.
-  std::string load(const std::string& beacon, hw::Engine& engine) {
+  std::string load(const std::string& beacon, hw::Engine& engine, const std::string& scene_keys = "") {
     std::ofstream(dir / "scenes" / "00_beacon.json")
-        << R"({"build_index": 0, "objects": [{"name": "Later"}, {"name": "Lamp", "fx_beacon": )"
-        << beacon << "}]}";
+        << R"({"build_index": 0, )" << scene_keys
+        << R"("objects": [{"name": "Later"}, {"name": "Lamp", "fx_beacon": )" << beacon << "}]}";
     hw::ContentSource source(dir.string(), std::string(HW_SOURCE_DIR) + "/content/schema");
     engine.set_source(&source);
     try {
@@ -101,6 +114,16 @@ TEST_F(ComponentLoaders, ReportsSchemaReadAndLinkProblemsWithTheirPath) {
     EXPECT_NE(message.find(c.message_end), std::string::npos) << c.value << " gave: " << message;
     EXPECT_NE(message.find("00_beacon.json"), std::string::npos) << message;
   }
+}
+
+TEST_F(ComponentLoaders, SceneKeysAreCheckedAndBuiltAfterTheObjects) {
+  hw::Engine engine;
+  g_weather_objects = -1;
+  ASSERT_EQ(load(R"({"strength": 1})", engine, R"("fx_weather": {"rain": true}, )"), "");
+  EXPECT_EQ(g_weather_objects, 2);
+  hw::Engine other;
+  EXPECT_NE(load(R"({"strength": 1})", other, R"("fx_weather": {"snow": 1}, )").find("fx_weather: missing \"rain\""),
+            std::string::npos);
 }
 
 }  // namespace
