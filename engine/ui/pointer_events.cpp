@@ -5,15 +5,31 @@
 
 namespace hw {
 
+// The UI module's scene keys, driver properties and screen pass register in their own
+// file (engine/ui/ui_module.cpp). A static library leaves out files that nothing refers
+// to; bound pointer events are always linked (the router uses them), so referring to the
+// module from here links it into every program that has the engine.
+bool ui_module_registered();
 namespace {
+[[maybe_unused]] const bool kUiModule = ui_module_registered();
+
 constexpr struct {
   PointerEvent event;
   const char* name;
 } kEventNames[] = {
-    {PointerEvent::Down, "down"},           {PointerEvent::Up, "up"},
-    {PointerEvent::Drag, "drag"},           {PointerEvent::BeginDrag, "begin_drag"},
-    {PointerEvent::EndDrag, "end_drag"},    {PointerEvent::Drop, "drop"},
+    {PointerEvent::Down, "down"},        {PointerEvent::Up, "up"},
+    {PointerEvent::Drag, "drag"},        {PointerEvent::BeginDrag, "begin_drag"},
+    {PointerEvent::EndDrag, "end_drag"}, {PointerEvent::Drop, "drop"},
 };
+
+template <class Fn>
+bool any_events(const GameObject& o, Fn&& fn) {
+  for (const auto& c : o.components())
+    if (auto* pe = dynamic_cast<const PointerEvents*>(c.get()))
+      for (const auto& b : pe->bindings)
+        if (fn(b)) return true;
+  return false;
+}
 }  // namespace
 
 const char* pointer_event_name(PointerEvent e) {
@@ -31,41 +47,55 @@ bool parse_pointer_event(const std::string& s, PointerEvent& out) {
   return false;
 }
 
+BoundCall find_bound_call(const PointerBinding& b) {
+  GameObject* target = b.target.get();
+  if (!target) return {};
+  for (const auto& c : target->components())
+    if (auto* s = dynamic_cast<Script*>(c.get()); s && s->type_name() == b.script) {
+      const MethodInfo* m = s->class_info().method(b.method);
+      return m ? BoundCall{s, m} : BoundCall{};
+    }
+  return {};
+}
+
 bool PointerEvents::has(PointerEvent e) const {
-  for (const auto& b : bindings)
-    if (b.event == e) return true;
-  return false;
+  return any_events(game_object(), [e](const PointerBinding& b) { return b.event == e; });
 }
 
 bool PointerEvents::calls(std::string_view method) const {
-  for (const auto& b : bindings)
-    if (b.method == method) return true;
-  return false;
+  return any_events(game_object(),
+                    [method](const PointerBinding& b) { return b.method == method; });
 }
 
 void PointerEvents::fire(PointerEvent e) {
-  Engine& eng = engine();
   Ref<GameObject> self(&game_object());
+  // Collected first: a handler may add components or destroy the object.
+  std::vector<Ref<PointerEvents>> all;
+  for (const auto& c : game_object().components())
+    if (auto* pe = dynamic_cast<PointerEvents*>(c.get())) all.emplace_back(pe);
+  for (const auto& ref : all) {
+    if (!self || !self->active_in_hierarchy()) return;
+    PointerEvents* pe = ref.get();
+    if (!pe) continue;
+    pe->on_pointer(e);
+    if (ref) ref->fire_own(e, self);
+  }
+}
+
+void PointerEvents::fire_own(PointerEvent e, const Ref<GameObject>& self) {
+  Engine& eng = engine();
   // Copied: a called method may change the bindings (or destroy this object).
   const std::vector<PointerBinding> list = bindings;
   for (const auto& b : list) {
     if (b.event != e) continue;
     if (!self || !self->active_in_hierarchy()) return;
-    GameObject* target = b.target.get();
-    Script* script = nullptr;
-    if (target)
-      for (const auto& c : target->components())
-        if (auto* s = dynamic_cast<Script*>(c.get()); s && s->type_name() == b.script) {
-          script = s;
-          break;
-        }
-    const MethodInfo* m = script ? script->class_info().method(b.method) : nullptr;
-    if (!m) {
+    const BoundCall call = find_bound_call(b);
+    if (!call.method) {
       eng.log().error("pointer event " + std::string(pointer_event_name(e)) + " on \"" +
-                      game_object().name() + "\": no " + b.script + "." + b.method + " to call");
+                      self->name() + "\": no " + b.script + "." + b.method + " to call");
       continue;
     }
-    eng.guard(script, b.method.c_str(), [&] { m->call(*script, b.argument); });
+    eng.guard(call.script, b.method.c_str(), [&] { call.method->call(*call.script, b.argument); });
   }
 }
 
