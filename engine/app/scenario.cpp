@@ -494,6 +494,9 @@ Value Run::coerce(const std::string& what, FieldKind kind, FieldKind element, co
     case FieldKind::Component:
       if (!v.is_null() && v.kind != Value::Kind::Object) throw wrong("an object");
       return v;
+    case FieldKind::Sound:
+      if (v.is_null() || v.kind == Value::Kind::String) return v;
+      throw wrong("a sound name");
     case FieldKind::IntList:
       if (v.is_null()) return v;
       if (v.kind != Value::Kind::List) throw wrong("a list of whole numbers");

@@ -381,7 +381,11 @@ void Engine::run_frame(float seconds) {
   run_scripts(kHandlesFrame, &Script::on_frame, "on_frame");
   run_delayed_calls();
   run_routines();
-  for (auto& [name, system] : systems_) guard(name.c_str(), [&] { system(time_.frame_delta); });
+  // Index loop: a service made inside a system may add another one.
+  for (size_t i = 0; i < systems_.size(); ++i) {
+    auto system = systems_[i].second;
+    guard(systems_[i].first.c_str(), [&] { system(time_.frame_delta); });
+  }
   run_scripts(kHandlesLateFrame, &Script::on_late_frame, "on_late_frame");
   finish_frame();
 }

@@ -23,6 +23,7 @@ const char* field_kind_name(FieldKind k) {
     case FieldKind::Template: return "template";
     case FieldKind::IntList: return "list of ints";
     case FieldKind::List: return "list";
+    case FieldKind::Sound: return "sound";
   }
   return "?";
 }

@@ -35,7 +35,10 @@ class FieldError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class FieldKind { Bool, Int, Float, String, Vec3, Color, Object, Component, Template, IntList, List };
+// Sound: a clip by name (engine/audio/sound_ref.h).
+enum class FieldKind {
+  Bool, Int, Float, String, Vec3, Color, Object, Component, Template, IntList, List, Sound
+};
 const char* field_kind_name(FieldKind k);
 
 struct FieldInfo {
@@ -135,9 +138,13 @@ int32_t value_to_int(const Value& v);
 float value_to_float(const Value& v);
 bool value_to_bool(const Value& v);
 
+// A value type of a module (a sound clip...) can reflect itself: it names its kind in
+// `static constexpr FieldKind kFieldKind` and converts with `Value to_value() const` and
+// `static T from_value(const Value&)` (which throws FieldError).
 template <class T>
 constexpr FieldKind field_kind_of() {
-  if constexpr (std::is_same_v<T, bool>) return FieldKind::Bool;
+  if constexpr (requires { T::kFieldKind; }) return T::kFieldKind;
+  else if constexpr (std::is_same_v<T, bool>) return FieldKind::Bool;
   else if constexpr (std::is_same_v<T, int32_t>) return FieldKind::Int;
   else if constexpr (std::is_same_v<T, float>) return FieldKind::Float;
   else if constexpr (std::is_same_v<T, std::string>) return FieldKind::String;
@@ -154,7 +161,9 @@ constexpr FieldKind field_kind_of() {
 
 template <class T>
 Value to_value(const T& v) {
-  if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string> ||
+  if constexpr (requires { T::kFieldKind; }) {
+    return v.to_value();
+  } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string> ||
                 std::is_same_v<T, Vec3> || std::is_same_v<T, Color>) {
     return Value::of(v);
   } else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, float>) {
@@ -184,7 +193,8 @@ Value to_value(const T& v) {
 
 template <class T>
 T from_value(const Value& v) {
-  if constexpr (std::is_same_v<T, bool>) return value_to_bool(v);
+  if constexpr (requires { T::kFieldKind; }) return T::from_value(v);
+  else if constexpr (std::is_same_v<T, bool>) return value_to_bool(v);
   else if constexpr (std::is_same_v<T, int32_t>) return value_to_int(v);
   else if constexpr (std::is_same_v<T, float>) return value_to_float(v);
   else if constexpr (std::is_same_v<T, std::string>) {

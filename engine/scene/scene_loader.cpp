@@ -25,6 +25,7 @@ namespace {
 constexpr const char* kColourPhrase = "a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]";
 constexpr const char* kVectorPhrase = "[x, y] or [x, y, z]";
 constexpr std::string_view kTemplatePrefix = "template:";
+constexpr std::string_view kSoundPrefix = "sound:";
 
 int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -422,6 +423,16 @@ class Reader {
         v.kind = ValueSpec::Kind::TemplateName;
         v.text = name;
         return v;
+      }
+      case FieldKind::Sound: {
+        // Any name is a clip (a missing file plays as a tone); the value is the name.
+        if (j.is_null()) return literal(Value::null());
+        const char* what = "\"sound:Name\" or null";
+        if (!j.is_string()) expected(path, what, j);
+        const std::string& s = j.get_ref<const std::string&>();
+        if (s.rfind(kSoundPrefix, 0) != 0 || s.size() == kSoundPrefix.size())
+          expected(path, what, j);
+        return literal(Value::of(s.substr(kSoundPrefix.size())));
       }
       case FieldKind::IntList: {
         if (j.is_null()) return literal(Value::null());

@@ -849,11 +849,11 @@ const FailCase kFailCases[] = {
      "t.scn:1: expect Door.ScnTestCounter.nope == 1: no field nope in script class "
      "ScnTestCounter (it has presses, releases, drags, frames, bumps, speed, flag, label, "
      "codes, spot, tint, shape)"},
-    {"ComponentOfALaterModule", "expect Door.Audio.playing == true",
-     "t.scn:1: expect Door.Audio.playing == true: no script class or component property "
-     "Audio.playing in this build"},
-    {"EngineGroupOfALaterModule", "expect Mixer.Sound_level == 0",
-     "t.scn:1: expect Mixer.Sound_level == 0: no record or engine property Mixer.Sound_level in "
+    {"ComponentOfALaterModule", "expect Door.Hologram.visible == true",
+     "t.scn:1: expect Door.Hologram.visible == true: no script class or component property "
+     "Hologram.visible in this build"},
+    {"EngineGroupOfALaterModule", "expect Weather.rain == 0",
+     "t.scn:1: expect Weather.rain == 0: no record or engine property Weather.rain in "
      "this build"},
     {"UnknownProperty", "expect Door.Transform.w == 0",
      "t.scn:1: expect Door.Transform.w == 0: no component property Transform.w in this build "

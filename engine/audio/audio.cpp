@@ -1,0 +1,62 @@
+#include "engine/audio/audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/scene/content_source.h"
+
+namespace hw {
+
+Audio::Audio(Engine& engine)
+    : engine_(engine), clips_(engine.log()), backend_(make_silent_backend()) {
+  clips_.set_folder(default_content_dir() + "/audio");
+  engine.add_frame_system("audio", [this](float) { advance(engine_.time().unscaled_delta); });
+}
+
+Audio::~Audio() {
+  // Sources outliving the service (a scene kept by hand past its engine) must not call back.
+  for (AudioSource* s : sources_) s->service_gone();
+}
+
+void Audio::set_volume(float v) {
+  if (std::isnan(v)) return;
+  volume_ = std::clamp(v, 0.0f, 1.0f);
+}
+
+void Audio::use_backend(std::unique_ptr<AudioBackend> backend) {
+  for (AudioSource* s : sources_) s->detach_backend();
+  backend_ = std::move(backend);
+  for (AudioSource* s : sources_) s->advance(0.0);
+}
+
+void Audio::add_source(AudioSource& s) {
+  if (std::find(sources_.begin(), sources_.end(), &s) == sources_.end()) sources_.push_back(&s);
+}
+
+void Audio::remove_source(AudioSource& s) { std::erase(sources_, &s); }
+
+void Audio::advance(double seconds) {
+  for (AudioSource* s : sources_) s->advance(seconds);
+}
+
+Audio& install_audio(Engine& engine, const AudioSettings& settings) {
+  Audio& audio = engine.service<Audio>();
+  audio.clips().set_folder(settings.clip_folder.empty() ? default_content_dir() + "/audio"
+                                                        : settings.clip_folder);
+  if (settings.want_device) {
+    if (audio.backend().name().rfind("SDL_mixer", 0) == 0) return audio;  // already open
+    std::string why;
+    if (auto device = make_sdl_mixer_backend(engine.log(), why))
+      audio.use_backend(std::move(device));
+    else
+      engine.log().warning("audio: no sound device could be opened (" + why +
+                           "); the game runs silent");
+  } else if (audio.backend().name() != "silent") {
+    audio.use_backend(make_silent_backend());
+  }
+  return audio;
+}
+
+}  // namespace hw
