@@ -1,5 +1,7 @@
 #include "game/Scripts/Menu/Game_data.h"
 
+#include "game/Scripts/Menu/Save_data.h"
+
 void Game_data::reset() {
   Scene = 0;
   Gde_poyavitca = 0;
@@ -61,6 +63,8 @@ void Game_data::reset() {
 }
 
 HW_SCRIPT(Game_data, )
+
+void Game_data::Load_data(const std::string& path) { Save_data::read_file(path).copy_to_game_data(); }
 
 namespace {
 const bool kRecordRegistered = [] {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/managed_list.h"
 #include "engine/core/script.h"
@@ -92,4 +93,11 @@ class Game_data : public hw::Script {
 
   // Back to the values at process start: every number 0, every flag false, no list.
   static void reset();
+
+  // Reads the save file at `path` (a Save_data record) and copies all of its members into
+  // the fields; the list is taken over as the object read from the file. The whole file is
+  // checked first: when it is missing, unreadable, damaged or another record, nothing
+  // changes and it throws (hw::FileError or hw::NrbfError, naming the path). Called
+  // through the handle on "Menu_start" or directly; it loads no scene.
+  static void Load_data(const std::string& path);
 };

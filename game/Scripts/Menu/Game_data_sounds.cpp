@@ -1,5 +1,7 @@
 #include "game/Scripts/Menu/Game_data_sounds.h"
 
+#include "game/Scripts/Menu/Save_data_sounds.h"
+
 void Game_data_sounds::reset() {
   Sound_level = 0.0f;
   Music_level = 0.0f;
@@ -12,6 +14,10 @@ void Game_data_sounds::reset() {
   Screen_N_dropdown = 0;
   Poslednia_scena = 0;
   Pokazanna_scena = 0;
+}
+
+void Game_data_sounds::Load_data(const std::string& path) {
+  Save_data_sounds::read_file(path).copy_to_game_data_sounds();
 }
 
 namespace {

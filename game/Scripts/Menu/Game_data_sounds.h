@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/script.h"
 
@@ -22,4 +23,9 @@ class Game_data_sounds : public hw::Script {
   static inline int32_t Pokazanna_scena = 0;
 
   static void reset();
+
+  // Reads the settings file at `path` (a Save_data_sounds record) and copies all of its
+  // members into the fields. As Game_data::Load_data: on any failure nothing changes and
+  // it throws.
+  static void Load_data(const std::string& path);
 };
