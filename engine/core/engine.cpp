@@ -346,8 +346,20 @@ void Engine::run_routines() {
 
 // ---- the frame -----------------------------------------------------------------------------
 
+// Systems run in a fixed order whatever order they were made in: agents move first, so
+// that animation, the UI layout and sound see this frame's positions.
+static int system_rank(std::string_view name) {
+  constexpr std::string_view kOrder[] = {"navigation", "animation", "ui", "audio"};
+  for (size_t i = 0; i < std::size(kOrder); ++i)
+    if (kOrder[i] == name) return static_cast<int>(i);
+  return static_cast<int>(std::size(kOrder));
+}
+
 void Engine::add_frame_system(std::string name, std::function<void(float)> system) {
-  systems_.emplace_back(std::move(name), std::move(system));
+  const int rank = system_rank(name);
+  auto at = std::find_if(systems_.begin(), systems_.end(),
+                         [&](const auto& s) { return system_rank(s.first) > rank; });
+  systems_.emplace(at, std::move(name), std::move(system));
 }
 
 void Engine::run_fixed_steps() {

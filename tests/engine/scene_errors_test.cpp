@@ -56,7 +56,7 @@ const SceneCase kSceneCases[] = {
     {2,
      "content_bad/scenes/02_schema_type.json: objects[1].collider.radius: expected a number of at "
      "least 0, found \"big\""},
-    {3, "content_bad/scenes/03_unknown_key.json: objects[0].children[0]: unknown key \"animator\""},
+    {3, "content_bad/scenes/03_unknown_key.json: objects[0].children[0]: unknown key \"animation\""},
     {4,
      "content_bad/scenes/04_unknown_class.json: objects[0].scripts[1].class: no script class "
      "\"No_such_script\""},
