@@ -11,7 +11,11 @@
 
 #include "engine/app/data_folder.h"
 #include "engine/app/headless.h"
+#include "engine/app/save_command.h"
 #include "engine/app/scenario.h"
+#include "engine/app/windowed.h"
+#include "engine/render/pictures.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/content_source.h"
 
 namespace hw {
@@ -20,8 +24,7 @@ namespace {
 
 constexpr const char* kHelp =
     "usage: hellworks [options]\n"
-    "  (no options)              play from the start screen (build index 0); until the\n"
-    "                            window arrives this runs 10 s of the game headless\n"
+    "  (no options)              play in a window, from the start screen (build index 0)\n"
     "  --scene N                 start at build index N\n"
     "  --data-dir DIR            persistent data folder (default: $XDG_DATA_HOME/hellworks,\n"
     "                            or ~/.local/share/hellworks)\n"
@@ -29,7 +32,12 @@ constexpr const char* kHelp =
     "                            N frames or until the game quits\n"
     "  --seed N                  seed of the random source (default 1)\n"
     "  --scenario FILE...        run scenario files headless\n"
+    "  --screenshot OUT.png      with --headless: render the last frame to a PNG\n"
     "  --check-content           validate every content file\n"
+    "  save dump FILE            print a save or settings file as NAME=VALUE lines\n"
+    "  save write OUT [--class NAME]\n"
+    "                            write a save or settings file from NAME=VALUE lines on\n"
+    "                            standard input (class from --class or a '# class=' line)\n"
     "  --help, --version\n";
 
 // The content folder: beside the program when installed, else the source tree's.
@@ -60,6 +68,10 @@ int usage_error(const std::string& message) {
 }  // namespace
 
 int run_command_line(int argc, char** argv) {
+  // `hellworks save dump|write ...`: the save-file tools.
+  if (argc >= 2 && std::string(argv[1]) == "save")
+    return run_save_command(argc - 2, argv + 2, std::cin, std::cout, std::cerr);
+
   HeadlessOptions run;
   run.content_dir = content_dir();
   run.data_dir = default_data_dir();
@@ -103,6 +115,10 @@ int run_command_line(int argc, char** argv) {
       const char* v = value("DIR");
       if (!v || !*v) return usage_error("--data-dir needs a folder");
       run.data_dir = v;
+    } else if (a == "--screenshot") {
+      const char* v = value("OUT.png");
+      if (!v || !*v) return usage_error("--screenshot needs a file name");
+      run.screenshot = v;
     } else if (a == "--scenario") {
       while (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) scenarios.emplace_back(argv[++i]);
       if (scenarios.empty()) return usage_error("--scenario needs at least one file");
@@ -127,12 +143,22 @@ int run_command_line(int argc, char** argv) {
     const std::string dir = run.content_dir;
     opts.make_source = [dir] { return std::unique_ptr<SceneSource>(new ContentSource(dir)); };
     opts.seed = run.seed;
+    opts.screenshot = [dir](Engine& engine, const std::string& png_path) {
+      engine.service<Pictures>().set_folder(dir + "/art");
+      save_screenshot(engine, png_path);
+    };
     return run_scenarios(scenarios, opts, std::cout);
   }
 
+  if (!run.screenshot.empty() && !headless) return usage_error("--screenshot needs --headless");
   if (!headless) {
-    std::cout << "hellworks: there is no window yet; running the game headless for 10 seconds\n";
-    if (!frames_given) run.frames = 600;
+    WindowedOptions window;
+    window.content_dir = run.content_dir;
+    window.data_dir = run.data_dir;
+    window.build_index = run.build_index;
+    window.seed = run.seed;
+    if (frames_given) window.frames = run.frames;
+    return run_windowed(window);
   }
   return run_headless(run);
 }

@@ -4,6 +4,8 @@
 
 #include "engine/app/data_folder.h"
 #include "engine/core/engine.h"
+#include "engine/render/pictures.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/content_source.h"
 
 namespace hw {
@@ -20,6 +22,7 @@ int run_headless(const HeadlessOptions& options) {
   engine.set_data_dir(options.data_dir);
   engine.log().open_file(engine.data_path("hellworks.log"));
   engine.random().seed(options.seed);
+  engine.service<Pictures>().set_folder(options.content_dir + "/art");
   try {
     engine.load_scene_now(options.build_index);
   } catch (const std::exception& e) {
@@ -30,6 +33,14 @@ int run_headless(const HeadlessOptions& options) {
   for (; options.frames < 0 || f < options.frames; ++f) {
     engine.run_frame(kHeadlessFrameTime);
     if (engine.quit_requested()) break;
+  }
+  if (!options.screenshot.empty()) {
+    try {
+      save_screenshot(engine, options.screenshot);
+    } catch (const std::exception& e) {
+      engine.log().error(e.what());
+      return 1;
+    }
   }
   std::cout << "hellworks: ran " << f << " frames headless, ending in build index " << engine.build_index()
             << (engine.quit_requested() ? " (the game quit)" : "") << "\n";

@@ -15,6 +15,7 @@ struct HeadlessOptions {
   int build_index = 0;
   long long frames = -1;  // -1: until the game quits
   uint64_t seed = 1;
+  std::string screenshot;  // non-empty: render the last frame to this PNG file
 };
 
 // Loads the scene and runs frames; the exit status (non-zero when the scene fails to load).

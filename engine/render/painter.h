@@ -1,6 +1,11 @@
 // Screen-space drawing for whatever sits above the world (the UI): pixels with the origin
-// at the top left of the render target. Every render backend provides one for its
+// at the top left of the picture (below). Every render backend provides one for its
 // target; modules that draw on screen register a pass, run after the world is drawn.
+//
+// The painter covers the picture's letterboxed viewport (screen_viewport in camera.h):
+// its pixel (0, 0) is the viewport's top left, width() and height() are the viewport's,
+// and drawing is clipped to it. A hit test turns a pointer pixel (InputState::pointer, in
+// screen pixels) into painter pixels with painter_point().
 #pragma once
 
 #include <functional>
@@ -32,6 +37,9 @@ class Painter {
   virtual void draw_text(const std::string& text, float x, float y, float w, float h, float size,
                          Color color, TextAlign align) = 0;
 };
+
+// A screen pixel (origin top left of the window) in the painter's pixels for this frame.
+Vec2 painter_point(Engine& engine, Vec2 screen_px);
 
 // A screen pass: called once per drawn frame, in registration order, after the world.
 using ScreenPass = std::function<void(Engine& engine, Painter& painter)>;

@@ -1,6 +1,13 @@
 // What an object looks like: a picture or a shape drawn from data, its colour, draw
-// order and mask interaction. Draw order sorts first, z breaks ties; the frontmost
-// object under the pointer receives it.
+// order and mask interaction. Draw order sorts first, z breaks ties (farther first); the
+// frontmost object under the pointer receives it.
+//
+// A picture (content/art/NAME.png, or a texture made in memory) is drawn centred on the
+// object at kPixelsPerUnit of its pixels per world unit, under the object's full world
+// transform; a negative x scale mirrors it. Without a picture, or when its file is missing
+// or broken, the placeholder shape is drawn instead: a rect or ellipse of `size`, or the
+// polygon `points`, filled with the colour, with `label` written across it. The drawn
+// colour is color x material_color x the 2D light at each point (light.h).
 #pragma once
 
 #include <string>
@@ -8,11 +15,14 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/texture.h"
 
 namespace hw {
 
 enum class MaskInteraction { None, VisibleInside, VisibleOutside };
 enum class PlaceholderShape { None, Rect, Ellipse, Polygon };
+
+constexpr float kPixelsPerUnit = 100.0f;
 
 class Sprite : public Component {
  public:
@@ -20,6 +30,7 @@ class Sprite : public Component {
   std::string_view type_name() const override { return kTypeName; }
 
   std::string picture;  // name of a picture under content/art; empty: the placeholder
+  TexturePtr texture;   // a picture made in memory (a capture); drawn before `picture`
   PlaceholderShape shape = PlaceholderShape::None;
   Vec2 size{1.0f, 1.0f};
   std::vector<Vec2> points;

@@ -15,6 +15,7 @@ struct Texture {
   std::vector<uint8_t> rgba;  // width * height * 4 bytes
   uint64_t version = 0;       // bumped when the pixels change, so backends re-upload
   std::string name;           // the picture's name, when it came from content/art
+  bool smooth = true;         // bilinear sampling when drawn scaled; false: nearest pixel
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;
