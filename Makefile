@@ -21,6 +21,7 @@ build-asan: deps
 test: build-asan
 	./build/asan/hellworks --check-content
 	ctest --preset asan -j $(JOBS)
+	tools/xvfb-test.sh build/asan
 
 bench: build
 	./build/release/hw_bench

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation_library.h"
 #include "engine/app/data_folder.h"
 #include "engine/app/headless.h"
 #include "engine/app/save_command.h"
@@ -130,7 +131,8 @@ int run_command_line(int argc, char** argv) {
   if (check) {
     std::string error;
     ContentSource source(run.content_dir);
-    if (!source.check_all(error)) {
+    AnimationLibrary animations(run.content_dir);
+    if (!source.check_all(error) || !animations.check_all(error)) {
       std::cerr << error << "\n";
       return 1;
     }

@@ -68,12 +68,6 @@ TEST(AnimFiles, ControllersAndClipFilesAreReadOnceAndKept) {
   EXPECT_TRUE(lib.check_all(error)) << error;
 }
 
-TEST(AnimFiles, TheGamesOwnAnimationFilesAreValid) {
-  hw::AnimationLibrary lib(hw::default_content_dir());
-  std::string error;
-  EXPECT_TRUE(lib.check_all(error)) << error;
-}
-
 TEST(AnimFiles, ProblemsNameTheFileThePathAndWhatIsWrong) {
   hw::AnimationLibrary lib(kFixtures + "/content");
   const std::string layer =
