@@ -19,6 +19,7 @@
 #include "engine/io/atomic_file.h"
 #include "engine/io/nrbf.h"
 #include "engine/io/nrbf_text.h"
+#include "engine/io/png.h"
 #include "game/Scripts/Menu/Game_data.h"
 #include "game/Scripts/Menu/Game_data_sounds.h"
 #include "game/Scripts/Menu/Save_data.h"
@@ -319,6 +320,25 @@ TEST(SaveSlots, DeletingRemovesTheSaveAndItsScreenshotAndAMissingSlotIsFine) {
   EXPECT_NO_THROW(Save_data::delete_slot(dir.path(), "Slot_1"));
   EXPECT_FALSE(Save_data::slot_exists(dir.path(), "Slot_1"));
   EXPECT_TRUE(Save_data::slot_exists(dir.path(), "Slot_2"));
+}
+
+TEST(SaveSlots, AScreenshotReadsBackAtItsOwnSizeAndAMissingOneIsNone) {
+  TempDir dir;
+  hw::Texture shot;
+  shot.width = 3;
+  shot.height = 2;
+  shot.rgba.assign(3 * 2 * 4, 0);
+  shot.rgba[4 * 4 + 0] = 200;  // pixel (1, 1) red
+  shot.rgba[4 * 4 + 3] = 255;
+  Save_data::write_screenshot(dir.path(), "Slot_1", shot);
+  hw::TexturePtr back = Save_data::read_screenshot(dir.path(), "Slot_1");
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->width, 3);
+  EXPECT_EQ(back->height, 2);
+  EXPECT_EQ(back->rgba, shot.rgba);
+  EXPECT_EQ(Save_data::read_screenshot(dir.path(), "Slot_2"), nullptr);
+  std::ofstream(Save_data::screenshot_file(dir.path(), "Slot_3")) << "not a picture";
+  EXPECT_THROW(Save_data::read_screenshot(dir.path(), "Slot_3"), hw::PngError);
 }
 
 // Restores the file-size limit and the signal it raises, whatever the test does.

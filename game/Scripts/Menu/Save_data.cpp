@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/io/atomic_file.h"
+#include "engine/io/png.h"
 #include "engine/io/save_records.h"
 #include "game/Scripts/Menu/Game_data.h"
 #include "game/Scripts/Menu/Save_record.h"
@@ -163,4 +164,15 @@ void Save_data::load_slot(const std::string& data_dir, std::string_view slot) {
 void Save_data::delete_slot(const std::string& data_dir, std::string_view slot) {
   hw::delete_file(screenshot_file(data_dir, slot));
   hw::delete_file(slot_file(data_dir, slot));
+}
+
+void Save_data::write_screenshot(const std::string& data_dir, std::string_view slot,
+                                 const hw::Texture& picture) {
+  hw::write_png_file(picture, screenshot_file(data_dir, slot));
+}
+
+hw::TexturePtr Save_data::read_screenshot(const std::string& data_dir, std::string_view slot) {
+  const std::string path = screenshot_file(data_dir, slot);
+  if (!hw::file_exists(path)) return nullptr;
+  return std::make_shared<const hw::Texture>(hw::read_png_file(path));
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/io/nrbf.h"
+#include "engine/render/texture.h"
 
 class Save_data {
  public:
@@ -111,6 +112,12 @@ class Save_data {
   static void load_slot(const std::string& data_dir, std::string_view slot);
   // Deletes the slot's save and screenshot; missing files are fine.
   static void delete_slot(const std::string& data_dir, std::string_view slot);
+  // The slot's screenshot, written whole ("Screenshot_" + slot + ".png").
+  static void write_screenshot(const std::string& data_dir, std::string_view slot,
+                               const hw::Texture& picture);
+  // The slot's screenshot decoded into a texture of the PNG's size; null when the slot has
+  // none. A damaged picture throws hw::PngError naming the file.
+  static hw::TexturePtr read_screenshot(const std::string& data_dir, std::string_view slot);
 
  private:
   struct Blank {};
