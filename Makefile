@@ -22,6 +22,7 @@ test: build-asan
 	./build/asan/hellworks --check-content
 	ctest --preset asan -j $(JOBS)
 	tools/xvfb-test.sh build/asan
+	tools/fuzz-nrbf.sh 60
 
 bench: build
 	./build/release/hw_bench

@@ -10,7 +10,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libvalijson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev fonts-dejavu-core
-  librecast-dev mono-devel
+  librecast-dev mono-devel clang libclang-rt-14-dev
   xvfb xauth
 )
 
