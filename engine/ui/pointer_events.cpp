@@ -5,13 +5,7 @@
 
 namespace hw {
 
-// The UI module's scene keys, driver properties and screen pass register in their own
-// file (engine/ui/ui_module.cpp). A static library leaves out files that nothing refers
-// to; bound pointer events are always linked (the router uses them), so referring to the
-// module from here links it into every program that has the engine.
-bool ui_module_registered();
 namespace {
-[[maybe_unused]] const bool kUiModule = ui_module_registered();
 
 constexpr struct {
   PointerEvent event;

@@ -620,6 +620,4 @@ const bool kUiScreenPass = register_screen_pass([](Engine& engine, Painter& pain
 
 }  // namespace
 
-bool ui_module_registered() { return kCanvasLoader && kUiProperties && kUiScreenPass; }
-
 }  // namespace hw

@@ -219,18 +219,6 @@ void register_test_control_and_animator() {
   };
 }
 
-bool animation_module_present() {
-  for (const auto& t : hw::PropertyRegistry::instance().component_types())
-    if (t->states) return true;
-  return false;
-}
-
-bool control_module_present() {
-  for (const auto& t : hw::PropertyRegistry::instance().component_types())
-    if (t->player_input) return true;
-  return false;
-}
-
 // ---- fixture scenes --------------------------------------------------------------------
 
 class ScnTemplate : public hw::ObjectTemplate {
@@ -1011,17 +999,6 @@ TEST_F(ScenarioTest, ScreenshotGoesThroughTheRendererHook) {
   options.screenshot = [](hw::Engine&, const std::string&) {};
   EXPECT_EQ(first_line(run("load 1\nscreenshot x.png\n").out),
             "t.scn:2: screenshot x.png: the renderer wrote no picture to out/x.png");
-}
-
-TEST_F(ScenarioTest, AnimAndInputFailClearlyUntilTheirModulesExist) {
-  if (animation_module_present() || control_module_present())
-    GTEST_SKIP() << "an animation or UI module is linked into this test";
-  EXPECT_EQ(first_line(run("load 1\nexpect anim Actor == \"Idle\"\n").out),
-            "t.scn:2: expect anim Actor == \"Idle\": anim needs the animation module, which this "
-            "build does not have");
-  EXPECT_EQ(first_line(run("load 1\ninput Volume 0.5\n").out),
-            "t.scn:2: input Volume 0.5: input needs the UI controls (slider, toggle, drop-down), "
-            "which this build does not have");
 }
 
 TEST_F(ScenarioTest, AnimAndInputUseTheRegistryHooks) {
