@@ -1,0 +1,98 @@
+// The player controller on "Player" (tag "Player"): turns taps on open ground into walks
+// along the scene's navigation mesh, keeps the walk and idle animations and the footstep
+// loop in step with the movement, turns the player to face the way he walks, leaves
+// alternating footprints, and owns the two locks through which every interactive script
+// freezes the player (`Stop_player`) or swallows a tap (`Otkluchit_lev_kn`). What a tap on
+// an object means is decided by the object itself.
+//
+// The player object carries, besides this script, a path agent, an animation player with
+// the states "Player" (walk), "Player Idle", "Player_sidit", "Player_sidit_2" and
+// "Player_help", a sound source for the footstep loop and the body "Telo".
+//
+// Below the class: the conventions every interactive script follows with the controller
+// (finding it, the reach test, the tap-lock handshake).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sound_ref.h"
+#include "engine/core/engine.h"
+#include "engine/core/script.h"
+#include "engine/nav/nav_agent.h"
+#include "game/Scripts/Menu/Menu_start.h"
+
+class AgentScript : public hw::Script {
+ public:
+  hw::Ref<hw::NavAgent> agent;
+  hw::Vec3 targetPosition;
+  bool isMoving = false;
+  hw::Ref<hw::Animator> animator;
+  bool Stop_player = false;
+  bool Otkluchit_lev_kn = false;
+  float transX = 0.0f;
+  float transZ = 0.0f;  // holds y: the name is the game's
+  bool LevKnopkaMouse = false;
+  bool immiLevKnopka = false;
+  bool Blokirovka_inventar = false;
+  hw::Vec3 player_trans;
+  bool ostavit_sled = false;  // raised by the walk animation when a footprint is due
+  bool sled_lev_pra = false;  // the next foot: false right, true left
+  bool sled_postavlen = false;
+  hw::TemplateRef Sled_pra;
+  hw::TemplateRef Sled_lev;
+  hw::Ref<hw::GameObject> sled_0;
+  hw::Ref<hw::GameObject> sled_1;
+  hw::Ref<hw::AudioSource> myFx;
+  hw::SoundRef Zvuk_0;
+  hw::SoundRef Zvuk_1;
+  bool block = false;
+  bool Player_molitsy = false;
+  bool Player_sidit = false;
+  bool Player_sidit_2 = false;
+  hw::Ref<hw::GameObject> Telo;
+  hw::Ref<hw::NavAgent> navMeshAgent;
+  hw::Ref<Menu_start> menu_Start;
+
+  void on_wake() override;
+  void on_late_frame() override;
+
+  void SetTargetPosition();
+  void Move();
+  void Flip_in_move();
+  void SmescheniePlayer(float smeschenie);
+  void Dvizh_k_tochke(hw::GameObject* Tochka);
+  void Player_v_tochku(hw::GameObject* Tochka);
+  void isMoving_proverka();
+  void Zaderzhka();
+  void Povorot_k_centru();
+  void Stop_player_true_false_time(float time);
+  void Stop_payer_false();
+  void Otkluchit_lev_kn_true_false_time(float time);
+  void Otkluchit_lev_kn_false();
+  void Idle_animacia();
+  void Nevidimka(float time);
+  void Nevidimka_off();
+  void Order(int32_t ord);
+
+ private:
+  void place_footprint();
+};
+
+// ---- Conventions of interactive scripts ------------------------------------------------
+
+// The controller on the scene object "Player", or null when the scene has none.
+AgentScript* find_AgentScript(hw::Engine& engine);
+
+// The reach test: the object and the player closer than `radius` in x and y (z ignored).
+bool player_within(const hw::GameObject& object, const hw::GameObject& player, float radius);
+
+// The tap-lock handshake, so that the tap that used an object does not also send the
+// player walking (press handlers run before the controller's late frame):
+//   lock_taps(*AgScr, AgScr_Otkluchit_lev_kn);                 in the press handler,
+//   invoke(&Script::AgScr_Otkluchit_lev_kn_false, 0.2f);        then, 0.2 s later,
+//   unlock_taps(*AgScr, AgScr_Otkluchit_lev_kn);                which keeps a lock that
+//                                                               someone else had set.
+void lock_taps(AgentScript& AgScr, bool& saved);
+void unlock_taps(AgentScript& AgScr, bool saved);
