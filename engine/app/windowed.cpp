@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/app/data_folder.h"
+#include "engine/app/headless.h"
 #include "engine/core/engine.h"
 #include "engine/render/display.h"
 #include "engine/render/pictures.h"
@@ -169,17 +170,13 @@ Texture GameWindow::read_back() const { return target_->read_pixels(); }
 
 int run_windowed(const WindowedOptions& options) {
   std::string error;
-  if (!ensure_dir(options.data_dir, error)) {
+  ContentSource source(options.content_dir);
+  Engine engine;
+  if (!set_up_engine(engine, source, options.content_dir, options.data_dir, options.seed, true,
+                     error)) {
     std::cerr << "hellworks: " << error << "\n";
     return 1;
   }
-  ContentSource source(options.content_dir);
-  Engine engine;
-  engine.set_source(&source);
-  engine.set_data_dir(options.data_dir);
-  engine.log().open_file(engine.data_path("hellworks.log"));
-  engine.random().seed(options.seed);
-  engine.service<Pictures>().set_folder(options.content_dir + "/art");
   std::unique_ptr<GameWindow> window = GameWindow::open(engine, 1280, 720, false, error);
   if (!window) {
     engine.log().error(error + " (use --headless to run without a window)");
