@@ -70,13 +70,6 @@ bool ends_with(std::string_view s, std::string_view suffix) {
   return s.size() > suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // Reads one document (a clip or a controller) that passed its schema, with messages that
 // name the file and the place in it.
 class Reader {
@@ -210,26 +203,9 @@ class Reader {
   }
 
   void colour(const Json& v, const std::string& path, std::vector<float>& out) const {
-    float c[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    bool ok = false;
-    if (v.is_string()) {
-      const std::string& s = v.get_ref<const std::string&>();
-      ok = (s.size() == 7 || s.size() == 9) && s[0] == '#';
-      for (size_t i = 1; ok && i + 1 < s.size(); i += 2) {
-        const int hi = hex_digit(s[i]);
-        const int lo = hex_digit(s[i + 1]);
-        ok = hi >= 0 && lo >= 0;
-        c[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-      }
-    } else if (v.is_array() && v.size() == 4) {
-      ok = true;
-      for (size_t i = 0; i < 4 && ok; ++i) {
-        ok = v[i].is_number() && v[i].get<double>() >= 0.0 && v[i].get<double>() <= 1.0;
-        if (ok) c[i] = v[i].get<float>();
-      }
-    }
-    if (!ok) expected(path, kColourPhrase, v);
-    out.insert(out.end(), c, c + 4);
+    Color c;
+    if (!parse_colour(v, c)) expected(path, kColourPhrase, v);
+    out.insert(out.end(), {c.r, c.g, c.b, c.a});
   }
 
   std::string file_;

@@ -175,4 +175,36 @@ Json read_json_file(const std::string& path, std::string_view file) {
   return parse_json_text(text.view(), file);
 }
 
+namespace {
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+bool parse_colour(const nlohmann::json& j, Color& out) {
+  float c[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  if (j.is_string()) {
+    const std::string& s = j.get_ref<const std::string&>();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+    for (size_t i = 1; i + 1 < s.size(); i += 2) {
+      const int hi = hex_digit(s[i]);
+      const int lo = hex_digit(s[i + 1]);
+      if (hi < 0 || lo < 0) return false;
+      c[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+  } else if (j.is_array() && j.size() == 4) {
+    for (size_t i = 0; i < 4; ++i) {
+      if (!j[i].is_number() || j[i].get<double>() < 0.0 || j[i].get<double>() > 1.0) return false;
+      c[i] = static_cast<float>(j[i].get<double>());
+    }
+  } else {
+    return false;
+  }
+  out = {c[0], c[1], c[2], c[3]};
+  return true;
+}
+
 }  // namespace hw

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/math.h"
+
 namespace hw {
 
 // Parses text; `file` names it in messages. Throws ContentError.
@@ -14,5 +16,9 @@ nlohmann::json parse_json_text(std::string_view text, std::string_view file);
 
 // Reads and parses a file; `file` names it in messages. Throws ContentError.
 nlohmann::json read_json_file(const std::string& path, std::string_view file);
+
+// A colour as content files write it: "#rrggbb", "#rrggbbaa" or [r, g, b, a] with each
+// in 0..1. False when the value is none of these.
+bool parse_colour(const nlohmann::json& j, Color& out);
 
 }  // namespace hw

@@ -15,6 +15,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/content_error.h"
+#include "engine/scene/json_file.h"
 
 namespace hw {
 
@@ -26,13 +27,6 @@ constexpr const char* kColourPhrase = "a colour \"#rrggbb\", \"#rrggbbaa\" or [r
 constexpr const char* kVectorPhrase = "[x, y] or [x, y, z]";
 constexpr std::string_view kTemplatePrefix = "template:";
 constexpr std::string_view kSoundPrefix = "sound:";
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // Reads the parts of a file that passed its schema. The schema already holds the shape
 // of every component; the checks here repeat the few that a hand-edited schema could
@@ -163,29 +157,9 @@ class Reader {
     return out;
   }
   Color colour(const Json& j, const std::string& path) const {
-    if (j.is_string()) {
-      const std::string& s = j.get_ref<const std::string&>();
-      if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
-        float c[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-        bool ok = true;
-        for (size_t i = 0; i + 1 < s.size(); i += 2) {
-          const int hi = hex_digit(s[i + 1]);
-          const int lo = hex_digit(s[i + 2]);
-          ok = ok && hi >= 0 && lo >= 0;
-          if (ok) c[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-        }
-        if (ok) return {c[0], c[1], c[2], c[3]};
-      }
-    } else if (j.is_array() && j.size() == 4) {
-      float c[4];
-      bool ok = true;
-      for (size_t i = 0; i < 4 && ok; ++i) {
-        ok = j[i].is_number() && j[i].get<double>() >= 0.0 && j[i].get<double>() <= 1.0;
-        if (ok) c[i] = static_cast<float>(j[i].get<double>());
-      }
-      if (ok) return {c[0], c[1], c[2], c[3]};
-    }
-    expected(path, kColourPhrase, j);
+    Color c;
+    if (!parse_colour(j, c)) expected(path, kColourPhrase, j);
+    return c;
   }
 
   // A key that the chosen shape has no use for is a mistake (a forgotten "shape").
