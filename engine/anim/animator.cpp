@@ -341,18 +341,18 @@ const bool kAnimatorLoader = register_component_loader({
     })json"),
     .read =
         [](const nlohmann::json& j, const ComponentReadContext&) {
-          auto spec = std::make_shared<AnimatorSpec>();
-          spec->controller = j.at("controller").get<std::string>();
-          spec->speed = j.value("speed", 1.0f);
-          return std::shared_ptr<const void>(spec);
+          auto form = std::make_shared<AnimatorSpec>();
+          form->controller = j.at("controller").get<std::string>();
+          form->speed = j.value("speed", 1.0f);
+          return std::shared_ptr<const void>(form);
         },
     .build =
         [](const void* parsed, GameObject& o) {
-          const auto& spec = *static_cast<const AnimatorSpec*>(parsed);
-          auto controller = AnimationSystem::of(o.scene().engine()).controller(spec.controller);
+          const auto& form = *static_cast<const AnimatorSpec*>(parsed);
+          auto controller = AnimationSystem::of(o.scene().engine()).controller(form.controller);
           Animator& a = o.add<Animator>();
-          a.set_controller(std::move(controller), spec.controller);
-          a.set_speed(spec.speed);
+          a.set_controller(std::move(controller), form.controller);
+          a.set_speed(form.speed);
         },
     .link = {},
 });

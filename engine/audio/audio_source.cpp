@@ -249,42 +249,42 @@ const bool kAudioLoader = register_component_loader({
     })"),
     .read =
         [](const nlohmann::json& j, const ComponentReadContext& where) {
-          auto spec = std::make_shared<AudioSpec>();
+          auto form = std::make_shared<AudioSpec>();
           if (j.contains("clip")) {
             std::string clip = j["clip"].get<std::string>();
             if (clip.rfind("sound:", 0) == 0) clip.erase(0, 6);
             if (clip.empty())
               where.fail_at("clip", "a clip needs a name (leave \"clip\" out for none)");
-            spec->clip = std::move(clip);
+            form->clip = std::move(clip);
           }
-          spec->loop = j.value("loop", false);
-          spec->volume = j.value("volume", 1.0f);
-          spec->group = j.value("group", std::string());
-          if (!AudioMixer::has_group(spec->group)) {
+          form->loop = j.value("loop", false);
+          form->volume = j.value("volume", 1.0f);
+          form->group = j.value("group", std::string());
+          if (!AudioMixer::has_group(form->group)) {
             std::string names;
             for (const std::string& g : AudioMixer::group_names())
               names += (names.empty() ? "" : ", ") + g;
             where.fail_at("group",
-                          "no mixer group \"" + spec->group + "\" (there are " + names + ")");
+                          "no mixer group \"" + form->group + "\" (there are " + names + ")");
           }
-          spec->play_on_active = j.value("play_on_active", false);
-          spec->ignore_listener_pause = j.value("ignore_listener_pause", false);
-          spec->ignore_listener_volume = j.value("ignore_listener_volume", false);
-          return std::shared_ptr<const void>(spec);
+          form->play_on_active = j.value("play_on_active", false);
+          form->ignore_listener_pause = j.value("ignore_listener_pause", false);
+          form->ignore_listener_volume = j.value("ignore_listener_volume", false);
+          return std::shared_ptr<const void>(form);
         },
     .build =
         [](const void* parsed, GameObject& o) {
-          const auto& spec = *static_cast<const AudioSpec*>(parsed);
+          const auto& form = *static_cast<const AudioSpec*>(parsed);
           // Made now, outside any frame, so the service's frame system is in place early.
           o.scene().engine().service<Audio>();
           auto s = std::make_unique<AudioSource>();
-          s->set_clip(spec.clip);
-          s->set_loop(spec.loop);
-          s->set_volume(spec.volume);
-          s->set_play_on_active(spec.play_on_active);
-          s->set_ignore_listener_pause(spec.ignore_listener_pause);
-          s->set_ignore_listener_volume(spec.ignore_listener_volume);
-          s->set_group(spec.group);
+          s->set_clip(form.clip);
+          s->set_loop(form.loop);
+          s->set_volume(form.volume);
+          s->set_play_on_active(form.play_on_active);
+          s->set_ignore_listener_pause(form.ignore_listener_pause);
+          s->set_ignore_listener_volume(form.ignore_listener_volume);
+          s->set_group(form.group);
           o.add_component(std::move(s));
         },
     .link = {},

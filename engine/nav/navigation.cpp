@@ -219,8 +219,8 @@ const bool kNavigationLoader = register_scene_key_loader({
     })json"),
     .read =
         [](const Json& j, const ComponentReadContext& where) {
-          auto spec = std::make_shared<NavigationSpec>();
-          spec->areas.file = std::string(where.file);
+          auto form = std::make_shared<NavigationSpec>();
+          form->areas.file = std::string(where.file);
           const Json& areas = j.at("areas");
           for (size_t i = 0; i < areas.size(); ++i) {
             std::vector<Vec2> poly = read_points(areas[i]);
@@ -229,18 +229,18 @@ const bool kNavigationLoader = register_scene_key_loader({
                             std::string(problem) +
                                 " (a walkable area is one convex polygon; "
                                 "make a concave room of several)");
-            spec->areas.areas.push_back(std::move(poly));
+            form->areas.areas.push_back(std::move(poly));
           }
-          spec->radius_given = j.contains("agent_radius");
-          spec->areas.agent_radius = j.value("agent_radius", 0.0f);
-          spec->areas.cell_size = j.value("cell_size", spec->areas.cell_size);
-          Vec2 lo = spec->areas.areas[0][0], hi = lo;
-          for (const auto& a : spec->areas.areas)
+          form->radius_given = j.contains("agent_radius");
+          form->areas.agent_radius = j.value("agent_radius", 0.0f);
+          form->areas.cell_size = j.value("cell_size", form->areas.cell_size);
+          Vec2 lo = form->areas.areas[0][0], hi = lo;
+          for (const auto& a : form->areas.areas)
             for (const Vec2& p : a) {
               lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
               hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
             }
-          const double cs = spec->areas.cell_size;
+          const double cs = form->areas.cell_size;
           const double cells = ((hi.x - lo.x) / cs + 4.0) * ((hi.y - lo.y) / cs + 4.0);
           if (cells > kNavMaxCells)
             where.fail_at(j.contains("cell_size") ? "cell_size" : "",
@@ -248,16 +248,16 @@ const bool kNavigationLoader = register_scene_key_loader({
                               " cells of this size, more than " +
                               std::to_string(static_cast<long long>(kNavMaxCells)) +
                               "; use a larger cell_size");
-          return std::shared_ptr<const void>(spec);
+          return std::shared_ptr<const void>(form);
         },
     .build =
         [](const void* parsed, Scene& scene) {
-          const auto& spec = *static_cast<const NavigationSpec*>(parsed);
-          NavAreas areas = spec.areas;
+          const auto& form = *static_cast<const NavigationSpec*>(parsed);
+          NavAreas areas = form.areas;
           Log& log = scene.engine().log();
           scene.visit([&](GameObject& o) {
             for (NavAgent* a : o.get_components<NavAgent>()) {
-              if (!spec.radius_given)
+              if (!form.radius_given)
                 areas.agent_radius = std::max(areas.agent_radius, a->radius);
               else if (a->radius > areas.agent_radius)
                 log.warning(areas.file + ": navigation: the agent of \"" + o.name() +
@@ -294,21 +294,21 @@ const bool kAgentLoader = register_component_loader({
     .read =
         [](const Json& j, const ComponentReadContext&) {
           const NavAgent defaults;
-          auto spec = std::make_shared<AgentSpec>(AgentSpec{
+          auto form = std::make_shared<AgentSpec>(AgentSpec{
               j.value("speed", defaults.speed), j.value("acceleration", defaults.acceleration),
               j.value("stopping_distance", defaults.stopping_distance),
               j.value("radius", defaults.radius), j.value("enabled", true)});
-          return std::shared_ptr<const void>(spec);
+          return std::shared_ptr<const void>(form);
         },
     .build =
         [](const void* parsed, GameObject& o) {
-          const auto& spec = *static_cast<const AgentSpec*>(parsed);
+          const auto& form = *static_cast<const AgentSpec*>(parsed);
           NavAgent& a = o.add<NavAgent>();
-          a.speed = spec.speed;
-          a.acceleration = spec.acceleration;
-          a.stopping_distance = spec.stopping_distance;
-          a.radius = spec.radius;
-          a.set_enabled(spec.enabled);
+          a.speed = form.speed;
+          a.acceleration = form.acceleration;
+          a.stopping_distance = form.stopping_distance;
+          a.radius = form.radius;
+          a.set_enabled(form.enabled);
         },
     .link = {},
 });
@@ -338,33 +338,33 @@ const bool kObstacleLoader = register_component_loader({
     })json"),
     .read =
         [](const Json& j, const ComponentReadContext& where) {
-          auto spec = std::make_shared<ObstacleSpec>();
+          auto form = std::make_shared<ObstacleSpec>();
           const bool polygon = j.value("shape", std::string("box")) == "polygon";
           const char* unused = polygon ? "size" : "points";
           if (j.contains(unused))
             where.fail_at(unused, std::string("a ") + (polygon ? "polygon" : "box") +
                                       " obstacle has no " + unused);
-          spec->offset = read_vec2(j, "offset", {});
-          spec->enabled = j.value("enabled", true);
+          form->offset = read_vec2(j, "offset", {});
+          form->enabled = j.value("enabled", true);
           if (polygon) {
-            spec->shape = NavObstacle::Shape::Polygon;
-            spec->points = read_points(j.at("points"));
-            if (const char* problem = polygon_problem(spec->points))
+            form->shape = NavObstacle::Shape::Polygon;
+            form->points = read_points(j.at("points"));
+            if (const char* problem = polygon_problem(form->points))
               where.fail_at("points", problem);
           } else {
-            spec->size = read_vec2(j, "size", spec->size);
+            form->size = read_vec2(j, "size", form->size);
           }
-          return std::shared_ptr<const void>(spec);
+          return std::shared_ptr<const void>(form);
         },
     .build =
         [](const void* parsed, GameObject& o) {
-          const auto& spec = *static_cast<const ObstacleSpec*>(parsed);
+          const auto& form = *static_cast<const ObstacleSpec*>(parsed);
           NavObstacle& ob = o.add<NavObstacle>();
-          if (spec.shape == NavObstacle::Shape::Polygon)
-            ob.set_polygon(spec.points, spec.offset);
+          if (form.shape == NavObstacle::Shape::Polygon)
+            ob.set_polygon(form.points, form.offset);
           else
-            ob.set_box(spec.size, spec.offset);
-          ob.set_enabled(spec.enabled);
+            ob.set_box(form.size, form.offset);
+          ob.set_enabled(form.enabled);
         },
     .link = {},
 });

@@ -58,29 +58,29 @@ const bool kLightLoader = register_component_loader({
     })"),
     .read =
         [](const nlohmann::json& j, const ComponentReadContext& where) {
-          auto spec = std::make_shared<LightSpec>();
-          if (j.value("type", "point") == "global") spec->type = LightType::Global;
-          spec->intensity = j.value("intensity", 1.0f);
-          if (spec->type == LightType::Global) {
+          auto form = std::make_shared<LightSpec>();
+          if (j.value("type", "point") == "global") form->type = LightType::Global;
+          form->intensity = j.value("intensity", 1.0f);
+          if (form->type == LightType::Global) {
             for (const char* key : {"outer_radius", "inner_radius"})
               if (j.contains(key)) where.fail_at(key, "a global light has no radius");
           }
-          spec->outer_radius = j.value("outer_radius", 3.0f);
-          spec->inner_radius = j.value("inner_radius", 0.0f);
-          if (spec->inner_radius > spec->outer_radius)
+          form->outer_radius = j.value("outer_radius", 3.0f);
+          form->inner_radius = j.value("inner_radius", 0.0f);
+          if (form->inner_radius > form->outer_radius)
             where.fail_at("inner_radius", "larger than outer_radius");
-          if (j.contains("color")) spec->color = read_colour(j["color"]);
-          return std::shared_ptr<const void>(spec);
+          if (j.contains("color")) form->color = read_colour(j["color"]);
+          return std::shared_ptr<const void>(form);
         },
     .build =
         [](const void* parsed, GameObject& o) {
-          const auto& spec = *static_cast<const LightSpec*>(parsed);
+          const auto& form = *static_cast<const LightSpec*>(parsed);
           Light2D& l = o.add<Light2D>();
-          l.type = spec.type;
-          l.intensity = spec.intensity;
-          l.outer_radius = spec.outer_radius;
-          l.inner_radius = spec.inner_radius;
-          l.color = spec.color;
+          l.type = form.type;
+          l.intensity = form.intensity;
+          l.outer_radius = form.outer_radius;
+          l.inner_radius = form.inner_radius;
+          l.color = form.color;
         },
     .link = {},
 });

@@ -67,16 +67,16 @@ const bool kSpriteMaskLoader = register_component_loader({
         },
     .build =
         [](const void* parsed, GameObject& o) {
-          const auto& spec = *static_cast<const SpriteMask*>(parsed);
+          const auto& form = *static_cast<const SpriteMask*>(parsed);
           SpriteMask& m = o.add<SpriteMask>();
-          m.shape = spec.shape;
-          m.offset = spec.offset;
-          m.size = spec.size;
-          m.radius = spec.radius;
-          m.points = spec.points;
-          m.has_range = spec.has_range;
-          m.back = spec.back;
-          m.front = spec.front;
+          m.shape = form.shape;
+          m.offset = form.offset;
+          m.size = form.size;
+          m.radius = form.radius;
+          m.points = form.points;
+          m.has_range = form.has_range;
+          m.back = form.back;
+          m.front = form.front;
         },
     .link =
         [](const void*, GameObject& o, const PathFinder&, const ComponentReadContext& where) {

@@ -152,42 +152,42 @@ class ContentSource::Library : public TemplateLookup, public std::enable_shared_
     if (file == scene_files_.end())
       throw_content_error(shown(content_ / "scenes"), "",
                           "no scene file for build index " + std::to_string(index));
-    auto spec = std::make_shared<SceneSpec>();
-    spec->file = shown(file->second);
-    const Json j = read_json_file(file->second.string(), spec->file);
-    schemas().validate(j, kSceneSchema, spec->file);
+    auto form = std::make_shared<SceneSpec>();
+    form->file = shown(file->second);
+    const Json j = read_json_file(file->second.string(), form->file);
+    schemas().validate(j, kSceneSchema, form->file);
     if (j.at("build_index") != index)
-      throw_content_error(spec->file, "build_index",
+      throw_content_error(form->file, "build_index",
                           "expected " + std::to_string(index) + " as in the file name, found " +
                               json_quote(j.at("build_index")));
 
-    spec->templates = std::make_shared<LocalTemplates>(weak_from_this());
+    form->templates = std::make_shared<LocalTemplates>(weak_from_this());
     if (auto locals = j.find("templates"); locals != j.end()) {
       for (size_t i = 0; i < locals->size(); ++i) {
         const Json& name = (*locals)[i].at("template");
-        if (!spec->templates->declare(name.get<std::string>()))
-          throw_content_error(spec->file, path_key(path_index("templates", i), "template"),
+        if (!form->templates->declare(name.get<std::string>()))
+          throw_content_error(form->file, path_key(path_index("templates", i), "template"),
                               "a second template " + json_quote(name) + " in this scene");
       }
       for (size_t i = 0; i < locals->size(); ++i)
-        spec->templates->add(read_template((*locals)[i], path_index("templates", i), spec->file,
-                                           *spec->templates, spec->templates));
+        form->templates->add(read_template((*locals)[i], path_index("templates", i), form->file,
+                                           *form->templates, form->templates));
     }
     const Json& objects = j.at("objects");
-    spec->objects.reserve(objects.size());
+    form->objects.reserve(objects.size());
     for (size_t i = 0; i < objects.size(); ++i)
-      spec->objects.push_back(
-          read_object(objects[i], path_index("objects", i), spec->file, *spec->templates));
+      form->objects.push_back(
+          read_object(objects[i], path_index("objects", i), form->file, *form->templates));
     for (const SceneKeyLoader& l : scene_key_loaders())
       if (auto v = j.find(l.key); v != j.end())
-        spec->keys.emplace_back(&l, l.read(*v, ComponentReadContext{spec->file, l.key}));
-    return *scenes_.emplace(index, std::move(spec)).first->second;
+        form->keys.emplace_back(&l, l.read(*v, ComponentReadContext{form->file, l.key}));
+    return *scenes_.emplace(index, std::move(form)).first->second;
   }
 
   void build_scene(int index, Scene& scene_out) {
-    const SceneSpec& spec = scene(index);
-    build_scene_objects(spec.objects, scene_out, spec.file, spec.templates.get());
-    for (const auto& [loader, parsed] : spec.keys) loader->build(parsed.get(), scene_out);
+    const SceneSpec& form = scene(index);
+    build_scene_objects(form.objects, scene_out, form.file, form.templates.get());
+    for (const auto& [loader, parsed] : form.keys) loader->build(parsed.get(), scene_out);
   }
 
   std::vector<int> build_indices() const {

@@ -471,7 +471,7 @@ Script* script_of_class(const GameObject& o, const std::string& class_name) {
 struct Pending {
   struct Entry {
     Script* script = nullptr;
-    const ScriptSpec* spec = nullptr;
+    const ScriptSpec* form = nullptr;
     PointerEvents* events = nullptr;
     const ObjectSpec* object = nullptr;
   };
@@ -556,7 +556,7 @@ class Resolver {
 
   void run(const Pending& pending) {
     for (const Pending::Entry& e : pending.entries) {
-      if (e.script) fill_fields(*e.script, *e.spec);
+      if (e.script) fill_fields(*e.script, *e.form);
       if (e.events) fill_events(*e.events, *e.object);
     }
     for (const Pending::Link& l : pending.links) {
@@ -637,8 +637,8 @@ class Resolver {
     return false;
   }
 
-  void fill_fields(Script& script, const ScriptSpec& spec) {
-    for (const FieldSpec& f : spec.fields) {
+  void fill_fields(Script& script, const ScriptSpec& form) {
+    for (const FieldSpec& f : form.fields) {
       Value v;
       // An unresolved single reference leaves the field as it was; in a list the entry
       // stays empty and the rest is kept.
@@ -651,8 +651,8 @@ class Resolver {
     }
   }
 
-  void fill_events(PointerEvents& pe, const ObjectSpec& spec) {
-    for (const PointerSpec& p : spec.pointer_events) {
+  void fill_events(PointerEvents& pe, const ObjectSpec& form) {
+    for (const PointerSpec& p : form.pointer_events) {
       PointerBinding b;
       b.event = p.event;
       b.script = p.script->name;

@@ -56,9 +56,9 @@ const bool kInstancesLoader = register_component_loader({
     })json"),
     .read =
         [](const nlohmann::json& j, const ComponentReadContext& where) {
-          auto spec = std::make_shared<Instances>();
-          spec->file = std::string(where.file);
-          spec->path = where.path;
+          auto form = std::make_shared<Instances>();
+          form->file = std::string(where.file);
+          form->path = where.path;
           for (size_t i = 0; i < j.size(); ++i) {
             Instance in;
             in.path = path_index(where.path, i);
@@ -73,23 +73,23 @@ const bool kInstancesLoader = register_component_loader({
                     Vec3(v[0].get<float>(), v[1].get<float>(), in.has_z ? v[2].get<float>() : 0.0f);
               }
             }
-            spec->list.push_back(std::move(in));
+            form->list.push_back(std::move(in));
           }
-          return std::shared_ptr<const void>(spec);
+          return std::shared_ptr<const void>(form);
         },
     .build =
         [](const void* parsed, GameObject& o) {
-          const auto& spec = *static_cast<const Instances*>(parsed);
+          const auto& form = *static_cast<const Instances*>(parsed);
           if (!is_top_level(o))
-            throw_content_error(spec.file, spec.path,
+            throw_content_error(form.file, form.path,
                                 "template instances are placed only by a top-level object of "
                                 "a scene");
           Scene& scene = o.scene();
           SceneSource* source = scene.engine().source();
-          for (const Instance& in : spec.list) {
+          for (const Instance& in : form.list) {
             std::shared_ptr<const ObjectTemplate> t =
                 source ? source->find_template(in.name) : nullptr;
-            if (!t) throw_content_error(spec.file, in.path, "no template \"" + in.name + "\"");
+            if (!t) throw_content_error(form.file, in.path, "no template \"" + in.name + "\"");
             std::unique_ptr<GameObject> copy = t->build(scene);
             if (in.position) {
               Vec3 p = *in.position;

@@ -191,14 +191,14 @@ UiRect& rect_on(GameObject& o) {
   return o.add<UiRect>();
 }
 
-template <class Spec>
-const Spec& as(const void* parsed) {
-  return *static_cast<const Spec*>(parsed);
+template <class Parsed>
+const Parsed& as(const void* parsed) {
+  return *static_cast<const Parsed*>(parsed);
 }
 
-template <class Spec>
-std::shared_ptr<const void> keep(Spec spec) {
-  return std::make_shared<const Spec>(std::move(spec));
+template <class Parsed>
+std::shared_ptr<const void> keep(Parsed form) {
+  return std::make_shared<const Parsed>(std::move(form));
 }
 
 // ---- the keys ---------------------------------------------------------------------------

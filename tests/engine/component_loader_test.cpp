@@ -32,11 +32,11 @@ const bool kBeaconLoader = hw::register_component_loader({
     })"),
     .read =
         [](const nlohmann::json& j, const hw::ComponentReadContext& where) {
-          auto spec = std::make_shared<BeaconSpec>();
-          spec->strength = j["strength"].get<float>();
-          if (spec->strength > 10.0f) where.fail_at("strength", "at most 10");
-          spec->partner = j.value("partner", "");
-          return std::shared_ptr<const void>(spec);
+          auto form = std::make_shared<BeaconSpec>();
+          form->strength = j["strength"].get<float>();
+          if (form->strength > 10.0f) where.fail_at("strength", "at most 10");
+          form->partner = j.value("partner", "");
+          return std::shared_ptr<const void>(form);
         },
     .build =
         [](const void* parsed, hw::GameObject& o) {
@@ -45,10 +45,10 @@ const bool kBeaconLoader = hw::register_component_loader({
     .link =
         [](const void* parsed, hw::GameObject& o, const hw::PathFinder& find,
            const hw::ComponentReadContext& where) {
-          const auto& spec = *static_cast<const BeaconSpec*>(parsed);
-          if (spec.partner.empty()) return;
-          hw::GameObject* p = find(spec.partner);
-          if (!p) where.fail_at("partner", "no object \"" + spec.partner + "\"");
+          const auto& form = *static_cast<const BeaconSpec*>(parsed);
+          if (form.partner.empty()) return;
+          hw::GameObject* p = find(form.partner);
+          if (!p) where.fail_at("partner", "no object \"" + form.partner + "\"");
           o.get_component<FxBeacon>()->partner = p;
         },
 });
