@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/level1_room.h"
 #include "engine/core/engine.h"
 #include "engine/nav/navigation.h"
 #include "engine/scene/content_source.h"
@@ -21,27 +22,8 @@ namespace fs = std::filesystem;
 constexpr int kLargestRoom = 3;
 constexpr float kFrame = 1.0f / 60.0f;
 
-// An engine with the room loaded (after the angel's flight), its data in a fresh folder.
-struct Room {
-  Room() {
-    std::string pattern = (fs::temp_directory_path() / "hw-walk-bench-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
-    Game_data::reset();
-    Game_data::L1_pervyi_zapusk = 1;
-    engine.log().set_echo(false);
-    engine.set_source(&source);
-    engine.set_data_dir(dir);
-    engine.load_scene_now(kLargestRoom);
-    engine.run_frame(kFrame);
-  }
-  ~Room() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    Game_data::reset();
-  }
-  std::string dir;
-  hw::ContentSource source{hw::default_content_dir()};
-  hw::Engine engine;
+struct Room : Level1Room {
+  Room() : Level1Room(kLargestRoom) {}
 };
 
 void BM_PathQueryLargestRoom(benchmark::State& state) {

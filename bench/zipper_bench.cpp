@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/level1_room.h"
 #include "engine/core/engine.h"
 #include "engine/scene/content_source.h"
 #include "game/Scripts/Level_1/Molnia.h"
@@ -21,27 +22,8 @@ namespace fs = std::filesystem;
 constexpr int kRoom = 3;
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct Room {
-  Room() {
-    std::string pattern =
-        (fs::temp_directory_path() / "hw-zipper-bench-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
-    Game_data::reset();
-    Game_data::L1_pervyi_zapusk = 1;
-    engine.log().set_echo(false);
-    engine.set_source(&source);
-    engine.set_data_dir(dir);
-    engine.load_scene_now(kRoom);
-    engine.run_frame(kFrame);
-  }
-  ~Room() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    Game_data::reset();
-  }
-  std::string dir;
-  hw::ContentSource source{hw::default_content_dir()};
-  hw::Engine engine;
+struct Room : Level1Room {
+  Room() : Level1Room(kRoom) {}
 };
 
 void BM_FrameWithZipperRunning(benchmark::State &state) {
