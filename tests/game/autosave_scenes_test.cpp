@@ -27,6 +27,7 @@
 #include "game/Scripts/Menu/Game_data_sounds.h"
 #include "game/Scripts/Menu/Save_data.h"
 #include "game/Scripts/Menu/Sound_center.h"
+#include "tests/game/file_size_limit.h"
 
 namespace fs = std::filesystem;
 
@@ -62,28 +63,6 @@ class TempDir {
 
  private:
   std::string path_;
-};
-
-// Restores the file-size limit and the signal it raises, whatever the test does.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    old_handler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit lim = old_;
-    lim.rlim_cur = bytes;
-    ok_ = setrlimit(RLIMIT_FSIZE, &lim) == 0;
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    signal(SIGXFSZ, old_handler_);
-  }
-  bool ok() const { return ok_; }
-
- private:
-  rlimit old_{};
-  sighandler_t old_handler_ = SIG_DFL;
-  bool ok_ = false;
 };
 
 void run_fixture_scenario(const std::string& name) {

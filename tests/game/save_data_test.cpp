@@ -24,6 +24,7 @@
 #include "game/Scripts/Menu/Game_data_sounds.h"
 #include "game/Scripts/Menu/Save_data.h"
 #include "game/Scripts/Menu/Save_data_sounds.h"
+#include "tests/game/file_size_limit.h"
 
 namespace {
 
@@ -340,28 +341,6 @@ TEST(SaveSlots, AScreenshotReadsBackAtItsOwnSizeAndAMissingOneIsNone) {
   std::ofstream(Save_data::screenshot_file(dir.path(), "Slot_3")) << "not a picture";
   EXPECT_THROW(Save_data::read_screenshot(dir.path(), "Slot_3"), hw::PngError);
 }
-
-// Restores the file-size limit and the signal it raises, whatever the test does.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    old_handler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit lim = old_;
-    lim.rlim_cur = bytes;
-    ok_ = setrlimit(RLIMIT_FSIZE, &lim) == 0;
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    signal(SIGXFSZ, old_handler_);
-  }
-  bool ok() const { return ok_; }
-
- private:
-  rlimit old_{};
-  sighandler_t old_handler_ = SIG_DFL;
-  bool ok_ = false;
-};
 
 TEST(SaveSlots, AFailedWriteKeepsTheOldSaveAndIsReported) {
   TempDir dir;
