@@ -24,27 +24,7 @@ std::string text_of(const std::string& file) {
 }
 
 // The layout a golden file's text describes.
-hw::RecordLayout layout_of(const std::string& txt) {
-  const std::string text = text_of(txt);
-  hw::RecordLayout layout;
-  layout.class_name = hw::class_in_record_text(text).value();
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::string name = line.substr(0, line.find('='));
-    const std::string value = line.substr(line.find('=') + 1);
-    if (name.ends_with(".bits")) {
-      layout.members.back().kind = hw::MemberKind::Float;
-    } else if (name.find('.') == std::string::npos) {
-      hw::MemberKind kind = hw::MemberKind::Int;
-      if (value == "true" || value == "false") kind = hw::MemberKind::Bool;
-      if (value == "null" || value.starts_with("[")) kind = hw::MemberKind::IntList;
-      layout.members.push_back({name, kind});
-    }
-  }
-  return layout;
-}
+hw::RecordLayout layout_of(const std::string& txt) { return hw::layout_in_record_text(text_of(txt)); }
 
 struct Record {
   hw::RecordLayout layout;

@@ -1,11 +1,14 @@
 #include "engine/io/nrbf_text.h"
 
+#include <sstream>
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <sstream>
 
 namespace hw {
 
@@ -282,6 +285,27 @@ std::vector<MemberValue> parse_record_text(const RecordLayout& layout, std::stri
     }
   }
   return values;
+}
+
+RecordLayout layout_in_record_text(std::string_view text) {
+  RecordLayout layout;
+  layout.class_name = class_in_record_text(text).value_or("");
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string name = line.substr(0, line.find('='));
+    const std::string value = line.substr(line.find('=') + 1);
+    if (name.ends_with(".bits")) {
+      if (!layout.members.empty()) layout.members.back().kind = MemberKind::Float;
+    } else if (name.find('.') == std::string::npos) {
+      MemberKind kind = MemberKind::Int;
+      if (value == "true" || value == "false") kind = MemberKind::Bool;
+      if (value == "null" || value.starts_with("[")) kind = MemberKind::IntList;
+      layout.members.push_back({name, kind});
+    }
+  }
+  return layout;
 }
 
 }  // namespace hw

@@ -47,6 +47,11 @@ std::vector<MemberValue> parse_record_text(const RecordLayout& layout, std::stri
 // disagree.
 std::optional<std::string> class_in_record_text(std::string_view text);
 
+// The layout a record text describes on its own: the class of its `# class=` line (empty
+// without one) and a member per NAME=VALUE line, its kind read off the value (a `.bits`
+// line makes a float, `true`/`false` a bool, `null` or `[...]` a list, else an int).
+RecordLayout layout_in_record_text(std::string_view text);
+
 // Shortest text that reads back as the same float, in the form described above.
 std::string format_float(float f);
 

@@ -42,26 +42,7 @@ std::string value_lines(const std::string& text) {
 }
 
 // The layout a golden file's text describes: its class line and its members' lines.
-hw::RecordLayout layout_of(const std::string& txt) {
-  hw::RecordLayout layout;
-  layout.class_name = hw::class_in_record_text(text_of(txt)).value();
-  std::istringstream in(value_lines(text_of(txt)));
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::string name = line.substr(0, line.find('='));
-    const std::string value = line.substr(line.find('=') + 1);
-    if (name.ends_with(".bits")) {
-      layout.members.back().kind = hw::MemberKind::Float;
-      continue;
-    }
-    if (name.find('.') != std::string::npos) continue;
-    hw::MemberKind kind = hw::MemberKind::Int;
-    if (value == "true" || value == "false") kind = hw::MemberKind::Bool;
-    if (value == "null" || value.starts_with("[")) kind = hw::MemberKind::IntList;
-    layout.members.push_back({name, kind});
-  }
-  return layout;
-}
+hw::RecordLayout layout_of(const std::string& txt) { return hw::layout_in_record_text(text_of(txt)); }
 
 std::vector<std::string> fixtures() {
   std::vector<std::string> names;

@@ -22,24 +22,7 @@ hw::RecordLayout layout_of(const std::string& path) {
   std::ifstream in(path);
   std::stringstream s;
   s << in.rdbuf();
-  const std::string text = s.str();
-  hw::RecordLayout layout;
-  layout.class_name = hw::class_in_record_text(text).value_or("");
-  std::istringstream lines(text);
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::string name = line.substr(0, line.find('='));
-    const std::string value = line.substr(line.find('=') + 1);
-    if (name.ends_with(".bits")) {
-      layout.members.back().kind = hw::MemberKind::Float;
-    } else if (name.find('.') == std::string::npos) {
-      hw::MemberKind kind = hw::MemberKind::Int;
-      if (value == "true" || value == "false") kind = hw::MemberKind::Bool;
-      if (value == "null" || value.starts_with("[")) kind = hw::MemberKind::IntList;
-      layout.members.push_back({name, kind});
-    }
-  }
+  hw::RecordLayout layout = hw::layout_in_record_text(s.str());
   hw::check_layout(layout);
   return layout;
 }
