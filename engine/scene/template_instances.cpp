@@ -20,6 +20,7 @@ struct Instance {
   std::string name;
   std::optional<Vec3> position;
   bool has_z = false;  // [x, y] keeps the template's own z
+  std::vector<std::string> inactive;  // paths inside the copy that start switched off
   std::string path;    // the entry's place in the file
 };
 
@@ -48,7 +49,12 @@ const bool kInstancesLoader = register_component_loader({
             "required": ["template"],
             "properties": {
               "template": { "description": "a template name", "type": "string", "minLength": 1 },
-              "position": { "$ref": "#/definitions/vec" }
+              "position": { "$ref": "#/definitions/vec" },
+              "inactive": {
+                "description": "paths inside the copy whose own active flag starts false",
+                "type": "array",
+                "items": { "type": "string", "minLength": 1 }
+              }
             }
           }
         ]
@@ -72,6 +78,8 @@ const bool kInstancesLoader = register_component_loader({
                 in.position =
                     Vec3(v[0].get<float>(), v[1].get<float>(), in.has_z ? v[2].get<float>() : 0.0f);
               }
+              if (auto off = j[i].find("inactive"); off != j[i].end())
+                in.inactive = off->get<std::vector<std::string>>();
             }
             form->list.push_back(std::move(in));
           }
@@ -95,6 +103,14 @@ const bool kInstancesLoader = register_component_loader({
               Vec3 p = *in.position;
               if (!in.has_z) p.z = copy->transform().local_position().z;
               copy->transform().set_local_position(p);
+            }
+            for (size_t k = 0; k < in.inactive.size(); ++k) {
+              GameObject* part = copy->find_child(in.inactive[k]);
+              if (!part)
+                throw_content_error(form.file, path_index(path_key(in.path, "inactive"), k),
+                                    "no object \"" + in.inactive[k] + "\" in template \"" +
+                                        in.name + "\"");
+              part->set_active(false);
             }
             scene.adopt(std::move(copy), nullptr);
           }

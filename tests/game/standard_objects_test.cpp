@@ -24,6 +24,7 @@
 #include "game/Scripts/Global_Light_2D.h"
 #include "game/Scripts/Menu/Game_data.h"
 #include "game/Scripts/Menu/Menu_start.h"
+#include "game/Scripts/Menu/Steam_Achiev.h"
 
 // A script whose field refers into its own template copy, for the fixture templates.
 class Fx_instance_ref : public hw::Script {
@@ -46,19 +47,19 @@ size_t index_of(const std::vector<std::string>& names, const std::string& n) {
   return static_cast<size_t>(std::find(names.begin(), names.end(), n) - names.begin());
 }
 
-TEST(StandardObjects, EveryLevel1SceneCarriesThemFirst) {
+TEST(StandardObjects, TheTutorialAndEveryLevel1SceneCarryThemFirst) {
   hw::ContentSource source(hw::default_content_dir());
   hw::Engine engine;
   engine.log().set_echo(false);
   engine.set_source(&source);
   const std::vector<std::string> standard = {"Player",          "Menu_start", "Main Camera",
                                              "Global Light 2D", "Inventar",   "Help"};
-  for (int index = 3; index <= 6; ++index) {
+  for (int index = 2; index <= 6; ++index) {
     SCOPED_TRACE("build index " + std::to_string(index));
     hw::Scene& scene = engine.new_empty_scene(index);
     source.build_scene(index, scene);
     const std::vector<std::string> names = root_names(scene);
-    const size_t ini = index_of(names, "Ini_scene");
+    const size_t ini = index_of(names, index == 2 ? "Ini_education" : "Ini_scene");
     ASSERT_LT(ini, names.size());
     for (const std::string& n : standard) {
       EXPECT_EQ(std::count(names.begin(), names.end(), n), 1) << n;
@@ -85,6 +86,7 @@ TEST(StandardObjects, EveryLevel1SceneCarriesThemFirst) {
 
     EXPECT_NE(root("Menu_start").get_component<Game_data>(), nullptr);
     EXPECT_NE(root("Menu_start").get_component<Menu_start>(), nullptr);
+    EXPECT_NE(root("Menu_start").get_component<Steam_Achiev>(), nullptr);
     EXPECT_EQ(root("Main Camera").tag(), "MainCamera");
     EXPECT_NE(root("Main Camera").get_component<hw::Camera>(), nullptr);
     const hw::Light2D* light = root("Global Light 2D").get_component<hw::Light2D>();
@@ -154,6 +156,17 @@ TEST_F(InstancesTest, CopiesComeFirstUnderTheTemplatesRootNameAndSceneReferences
   EXPECT_EQ(roots[3]->get_component<Fx_instance_ref>()->kid.get(), roots[1]->find_child("Kid"));
 }
 
+TEST_F(InstancesTest, PartsListedAsInactiveStartSwitchedOffInThatCopyOnly) {
+  write("scenes/01_a.json", R"({"build_index": 1, "objects": [
+    {"name": "Standard", "instances": [{"template": "Kit", "inactive": ["Kid"]}, "Kit"]}]})");
+  hw::Scene* scene = nullptr;
+  ASSERT_EQ(build(scene), "");
+  const auto& roots = scene->roots();
+  EXPECT_TRUE(roots[1]->active_self());
+  EXPECT_FALSE(roots[1]->find_child("Kid")->active_self());
+  EXPECT_TRUE(roots[2]->find_child("Kid")->active_self());
+}
+
 TEST_F(InstancesTest, ProblemsNameTheFileAndThePlace) {
   struct Case {
     const char* objects;
@@ -167,6 +180,8 @@ TEST_F(InstancesTest, ProblemsNameTheFileAndThePlace) {
       {R"([{"name": "S", "instances": [{"template": "Kit", "place": [1, 2]}]}])",
        "scenes/01_a.json: objects[0].instances[0]"},
       {R"([{"name": "S", "instances": "Kit"}])", "scenes/01_a.json: objects[0].instances"},
+      {R"([{"name": "S", "instances": [{"template": "Kit", "inactive": ["Kid", "Kid/Nope"]}]}])",
+       R"(scenes/01_a.json: objects[0].instances[0].inactive[1]: no object "Kid/Nope" in template "Kit")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.objects);
