@@ -63,6 +63,9 @@ void add_sprite(PropertyRegistry& r) {
   t.add<Sprite>(
       "picture", [](const Sprite& s) { return Value::of(s.picture); },
       [](Sprite& s, const Value& v) { s.picture = property_string(v, "Sprite.picture"); });
+  t.add<Sprite>(
+      "label", [](const Sprite& s) { return Value::of(s.label); },
+      [](Sprite& s, const Value& v) { s.label = property_string(v, "Sprite.label"); });
   // Drawn: the sprite is enabled and its object is effectively active.
   t.add<Sprite>("visible", [](const Sprite& s) {
     return Value::of(s.enabled() && s.game_object().active_in_hierarchy());

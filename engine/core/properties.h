@@ -23,7 +23,7 @@
 //
 // Registered here: Transform (x, y, z world position; local_x, local_y; rotation in
 // degrees, read in [0, 360); scale_x, scale_y local scale), Sprite (r, g, b, a, order,
-// picture, visible: enabled on an effectively active object, read-only), Collider
+// picture, label, visible: enabled on an effectively active object, read-only), Collider
 // (enabled), Screen (width, height, fullscreen) and App (quit_requested).
 //
 // Filled during static initialisation and read-only afterwards, like ClassRegistry.

@@ -1,0 +1,45 @@
+// A digit key of the intercom's keypad (one per digit, `cifra_na_knopke`). A press writes
+// its digit at the keypad's cursor, moves the cursor on (2 wraps to 0) and dips the key's
+// label; the key ignores presses until its animation has brought it back up
+// (`otzhat_knopku`, written by the "Knopka_1" clip). On that release the label returns and
+// the keypad's code is checked, so the door opens on the release of the last digit.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sound_ref.h"
+#include "engine/core/script.h"
+#include "engine/render/sprite.h"
+#include "game/Scripts/Level_1/Golovolomka_1/Golovolomka_1_big.h"
+
+class G1_knopka_1 : public hw::Script {
+ public:
+  hw::Ref<hw::Animator> animator;
+  int32_t cifra_na_knopke = 0;
+  hw::Ref<Golovolomka_1_big> gl_1_big;
+  std::vector<hw::Ref<hw::GameObject>> razr;
+  std::vector<hw::Ref<hw::Sprite>> cifra;
+  hw::Ref<hw::GameObject> cifra_perem;  // the key's label
+  bool otzhat_knopku = false;           // the key has sprung back
+  bool zapret_naz_mouse = false;        // the key is down
+  float transX = 0.0f;                  // the label's rest position
+  float transY = 0.0f;
+  float transZ = 0.0f;
+  hw::Ref<hw::AudioSource> myFx;
+  hw::SoundRef Zvuk;
+
+  void on_start() override;
+  void on_frame() override;
+  void on_press() override;
+
+  void Indikator();
+};
+
+// The keypad's close-up under "GL_1_big", or null.
+Golovolomka_1_big* find_Golovolomka_1_big(hw::Engine& engine);
+// The label's local position now, into x, y, z; and back from them.
+void zapomnit_polozhenie(const hw::GameObject& label, float& x, float& y, float& z);
+void vernut_polozhenie(hw::GameObject& label, float x, float y, float z);
