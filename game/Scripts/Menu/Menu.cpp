@@ -1,0 +1,348 @@
+#include "game/Scripts/Menu/Menu.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/io/atomic_file.h"
+#include "engine/io/png.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
+#include "game/Scripts/Menu/Game_data_sounds.h"
+#include "game/Scripts/Menu/Save_data.h"
+#include "game/Scripts/Menu/Save_data_sounds.h"
+#include "game/Scripts/Menu/Sound_center.h"
+
+namespace {
+
+constexpr hw::Color kLoadingGrey{0.5f, 0.5f, 0.5f, 1.0f};
+
+hw::AudioMixer& mixer(hw::Engine& engine) { return engine.service<hw::Audio>().mixer(); }
+
+void show(hw::GameObject* o, bool on) {
+  if (o) o->set_active(on);
+}
+
+// The slot button's image; a button without one is a content error worth naming.
+hw::Image& slot_image(hw::GameObject& slot_s) {
+  hw::Image* image = slot_s.get_component<hw::Image>();
+  if (!image) throw std::runtime_error("slot button \"" + slot_s.name() + "\" has no Image");
+  return *image;
+}
+
+hw::GameObject& slot_button(hw::GameObject* slot_s, const char* operation) {
+  if (!slot_s) throw std::runtime_error(std::string("Menu.") + operation + ": no slot button");
+  return *slot_s;
+}
+
+}  // namespace
+
+void Menu::on_start() {
+  using S = Game_data_sounds;
+  url = engine().data_dir();
+
+  Main_Camera = engine().find("Main Camera");
+  if (!global_Light_2D) {
+    if (hw::GameObject* o = engine().find("Global Light 2D"))
+      global_Light_2D = o->get_component<hw::Light2D>();
+  }
+  // A level never set counts as 1, as Sound_center treats it.
+  const float level = S::Light_level != 0.0f ? S::Light_level : 1.0f;
+  if (global_Light_2D) procent_zatemnenia = global_Light_2D->intensity / (level / 100.0f);
+
+  AgScr = find_AgentScript(engine());
+  if (hw::GameObject* owner = engine().find("Menu_start")) {
+    M_start = owner->get_component<Menu_start>();
+    Game_dat = owner->get_component<Game_data>();
+  }
+
+  if (!captureCamera) {
+    if (hw::GameObject* o = engine().find_path("Autosave/Camera_screen"))
+      captureCamera = o->get_component<hw::Camera>();
+  }
+  if (captureCamera) {
+    width = captureCamera->pixel_width;
+    height = captureCamera->pixel_height;
+  }
+  try {
+    texture = Screen_Shot();
+  } catch (const std::exception& e) {
+    // The menu works without a picture; quitting then keeps the autosave's old one.
+    engine().log().error(std::string("Menu: no screenshot: ") + e.what());
+  }
+
+  if (slider_sound)
+    slider_sound->set_value(S::Sound_level != 0.0f ? S::Sound_level - 100.0f : kDefaultDecibels);
+  if (slider_music)
+    slider_music->set_value(S::Music_level != 0.0f ? S::Music_level - 100.0f : kDefaultDecibels);
+  if (slider_light) slider_light->set_value(S::Light_level != 0.0f ? S::Light_level : 1.0f);
+
+  if (S::Sound_level_off) {
+    show(sound_level_off, true);
+    mixer(engine()).set_float("Sound_level", kMutedDecibels);
+  }
+  if (S::Music_level_off) {
+    show(music_level_off, true);
+    mixer(engine()).set_float("Music_level", kMutedDecibels);
+  }
+
+  if (toggle_full_screen) toggle_full_screen->set_value(!S::Full_Screen_off);
+  if (dropdown_screen) dropdown_screen->set_value(S::Screen_N_dropdown);
+}
+
+hw::TexturePtr Menu::Screen_Shot() {
+  if (!captureCamera)
+    throw std::runtime_error("the scene has no capture camera (\"Autosave/Camera_screen\")");
+  if (Main_Camera)
+    captureCamera->game_object().transform().set_position(Main_Camera->transform().position());
+  return hw::capture(engine(), *captureCamera);
+}
+
+void Menu::click() {
+  if (myFx) myFx->play_one_shot(Zvuk);
+}
+
+// ---- the main panel ------------------------------------------------------------------------
+
+void Menu::Menu_exit() {
+  engine().service<hw::Audio>().set_paused(false);
+  engine().set_time_scale(1.0f);
+  if (M_start) M_start->GameIsPaused = false;
+  Save_sounds_levels();
+  click();
+  invoke(&Menu::Zaderzhka_exit, kExitDelay);
+}
+
+void Menu::Zaderzhka_exit() { engine().destroy(game_object()); }
+
+void Menu::Menu_save() {
+  click();
+  show(Menu_save_panel, true);
+}
+
+void Menu::Menu_load() {
+  click();
+  show(Menu_load_panel, true);
+}
+
+void Menu::Menu_Option() { show(Menu_option_panel, true); }
+
+void Menu::Menu_end() {
+  click();
+  Save_sounds_levels();
+  try {
+    Autosave();
+  } catch (const std::exception& e) {
+    // A save that cannot be written must not keep the player from leaving the game.
+    engine().log().error(std::string("Menu: the autosave was not written: ") + e.what());
+  }
+  engine().quit();
+}
+
+void Menu::Menu_panel_off(hw::GameObject* panel) {
+  click();
+  show(panel, false);
+}
+
+// ---- slots ---------------------------------------------------------------------------------
+
+void Menu::Menu_slot_save(hw::GameObject* slot_s) {
+  hw::GameObject& slot = slot_button(slot_s, "Menu_slot_save");
+  const std::string name = slot.name();
+  // A bad name stops here, before anything is written.
+  const std::string problem = Save_data::slot_name_problem(name);
+  if (!problem.empty()) throw std::invalid_argument("slot \"" + name + "\": " + problem);
+
+  try {
+    texture = Screen_Shot();
+  } catch (const std::exception& e) {
+    engine().log().error(std::string("Menu: no screenshot: ") + e.what());
+  }
+  Save_sounds_levels();
+  Game_data::Scene = engine().build_index();
+  Save_data::save_slot(url, name);
+  // A slot without its picture still loads; it keeps showing the placeholder.
+  if (texture) Save_data::write_screenshot(url, name, *texture);
+  show(Menu_save_panel, false);
+}
+
+void Menu::Menu_slot_load(hw::GameObject* slot_s) {
+  hw::GameObject& slot = slot_button(slot_s, "Menu_slot_load");
+  if (image_load_fon) image_load_fon->color = kLoadingGrey;
+  Save_sounds_levels();
+  if (!Save_data::slot_exists(url, slot.name())) {
+    engine().log().write("Load erorr");
+    return;
+  }
+  // Read and checked whole before Game_data changes: a broken file leaves the game as it
+  // is and the menu open.
+  const std::string path = Save_data::slot_file(url, slot.name());
+  const Save_data save = Save_data::read_file(path);
+  if (save.Scene < 0 || save.Scene >= Scenes::kCount)
+    throw hw::FileError(path + ": the save names build index " + std::to_string(save.Scene) +
+                        ", which is no scene of the game");
+  save.copy_to_game_data();
+  engine().set_time_scale(1.0f);
+  // The pause ends with the menu; the next scene's music would release it too.
+  engine().service<hw::Audio>().set_paused(false);
+  engine().load_scene(Game_data::Scene);
+}
+
+void Menu::Menu_ini_save_panel(hw::GameObject* slot_s) { DownloadImage_byte(slot_s); }
+
+void Menu::Menu_ini_load_panel(hw::GameObject* slot_s) { DownloadImage_byte(slot_s); }
+
+void Menu::DownloadImage_byte(hw::GameObject* slot_s) {
+  hw::GameObject& slot = slot_button(slot_s, "Menu_ini_panel");
+  url = engine().data_dir();
+  hw::Image& image = slot_image(slot);
+  if (hw::TexturePtr picture = Save_data::read_screenshot(url, slot.name()))
+    image.set_texture(std::move(picture));
+}
+
+void Menu::Menu_vopros_del_save(hw::GameObject* slot_s) {
+  hw::GameObject& slot = slot_button(slot_s, "Menu_vopros_del_save");
+  if (slot_image(slot).shows(sprite_zaglushka)) return;
+  Activ_slot = &slot;
+  show(vopros, true);
+  click();
+}
+
+void Menu::Menu_del_save_yes() {
+  show(vopros, false);
+  if (!Activ_slot) return;
+  hw::GameObject& slot = *Activ_slot;
+  Save_data::delete_slot(url, slot.name());
+  slot_image(slot).set_picture(sprite_zaglushka);
+  if (myFx) myFx->play_one_shot(Zvuk_udalenie);
+}
+
+void Menu::Menu_del_save_no() {
+  show(vopros, false);
+  click();
+}
+
+void Menu::Autosave() {
+  Game_data::Scene = engine().build_index();
+  Save_data::save_slot(url, Save_data::kAutosaveSlot);
+  if (texture) Save_data::write_screenshot(url, Save_data::kAutosaveSlot, *texture);
+}
+
+// ---- options -------------------------------------------------------------------------------
+
+void Menu::Save_sounds_levels() {
+  if (slider_sound) Game_data_sounds::Sound_level = slider_sound->value() + 100.0f;
+  if (slider_music) Game_data_sounds::Music_level = slider_music->value() + 100.0f;
+  try {
+    Save_data_sounds::write_settings(engine().data_dir());
+  } catch (const std::exception& e) {
+    // The settings stay in memory; the menu goes on.
+    engine().log().error(std::string("Menu: the settings were not written: ") + e.what());
+  }
+}
+
+void Menu::volume_changed(hw::Slider& slider, const std::string& parameter, bool& off,
+                          hw::GameObject* marker) {
+  const float db = slider.value();
+  mixer(engine()).set_float(parameter, db);
+  if (db > kOffDecibels) {
+    if (off) {
+      off = false;
+      show(marker, false);
+    }
+    return;
+  }
+  // At -40 dB or below the switch reads off, and off is silence.
+  if (!off) {
+    off = true;
+    show(marker, true);
+  }
+  mixer(engine()).set_float(parameter, kMutedDecibels);
+}
+
+void Menu::Sound_level() {
+  if (slider_sound)
+    volume_changed(*slider_sound, "Sound_level", Game_data_sounds::Sound_level_off,
+                   sound_level_off);
+}
+
+void Menu::Music_level() {
+  if (slider_music)
+    volume_changed(*slider_music, "Music_level", Game_data_sounds::Music_level_off,
+                   music_level_off);
+}
+
+void Menu::Light_level() {
+  if (!slider_light) return;
+  const float level = slider_light->value();
+  if (global_Light_2D) global_Light_2D->intensity = procent_zatemnenia * level / 100.0f;
+  Game_data_sounds::Light_level = level;
+}
+
+void Menu::off_on(bool& off, hw::Slider* slider, const std::string& parameter,
+                  hw::GameObject* marker) {
+  off = !off;
+  show(marker, off);
+  if (!off) return;  // back on: the sound comes back when the slider is next moved
+  if (slider) slider->set_value(kOffDecibels);
+  mixer(engine()).set_float(parameter, kMutedDecibels);
+}
+
+void Menu::Sound_off_on() {
+  off_on(Game_data_sounds::Sound_level_off, slider_sound, "Sound_level", sound_level_off);
+}
+
+void Menu::Music_off_on() {
+  off_on(Game_data_sounds::Music_level_off, slider_music, "Music_level", music_level_off);
+}
+
+void Menu::DropDown(hw::GameObject* obj) {
+  hw::Dropdown* dropdown = obj ? obj->get_component<hw::Dropdown>() : nullptr;
+  if (!dropdown) dropdown = dropdown_screen.get();
+  if (!dropdown) return;
+  Game_data_sounds::Screen_N_dropdown = dropdown->value();
+  int w = 0;
+  int h = 0;
+  if (!Sound_center::resolution_of(Game_data_sounds::Screen_N_dropdown, w, h)) {
+    engine().log().warning("Menu: no resolution " +
+                           std::to_string(Game_data_sounds::Screen_N_dropdown) + " (0 to 8)");
+    return;
+  }
+  engine().service<hw::Display>().set_resolution(w, h, !Game_data_sounds::Full_Screen_off);
+}
+
+void Menu::Toggle_Full_Screen(hw::GameObject* obj) {
+  hw::Toggle* toggle = obj ? obj->get_component<hw::Toggle>() : nullptr;
+  if (!toggle) toggle = toggle_full_screen.get();
+  if (!toggle) return;
+  Game_data_sounds::Full_Screen_off = !toggle->is_on();
+  engine().service<hw::Display>().set_resolution(engine().screen().width, engine().screen().height,
+                                                 toggle->is_on());
+}
+
+void Menu::AgScr_Otkluchit_lev_kn_false() {
+  if (AgScr && M_start) unlock_taps(*AgScr, M_start->AgScr_Otkluchit_lev_kn);
+}
+
+// clang-format off
+HW_SCRIPT(Menu,
+    HW_FIELD(Menu_) HW_FIELD(Menu_save_panel) HW_FIELD(Menu_load_panel)
+    HW_FIELD(Menu_option_panel) HW_FIELD(slider_sound) HW_FIELD(slider_music)
+    HW_FIELD(slider_light) HW_FIELD(sound_level_off) HW_FIELD(music_level_off)
+    HW_FIELD(dropdown_screen) HW_FIELD(toggle_full_screen) HW_FIELD(captureCamera)
+    HW_FIELD(Main_Camera) HW_FIELD(width) HW_FIELD(height) HW_FIELD(M_start) HW_FIELD(AgScr)
+    HW_FIELD(Game_dat) HW_FIELD(url) HW_FIELD(sprite_zaglushka) HW_FIELD(vopros)
+    HW_FIELD(Activ_slot) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(Zvuk_udalenie)
+    HW_FIELD(Mixer_sound) HW_FIELD(Mixer_music) HW_FIELD(Mixer_pause) HW_FIELD(global_Light_2D)
+    HW_FIELD(procent_zatemnenia) HW_FIELD(image_load_fon)
+    HW_METHOD(Menu_exit) HW_METHOD(Zaderzhka_exit) HW_METHOD(Menu_save) HW_METHOD(Menu_load)
+    HW_METHOD(Menu_Option) HW_METHOD(Menu_end) HW_METHOD(Menu_panel_off)
+    HW_METHOD(Menu_slot_save) HW_METHOD(Menu_slot_load) HW_METHOD(Menu_ini_save_panel)
+    HW_METHOD(Menu_ini_load_panel) HW_METHOD(Menu_vopros_del_save) HW_METHOD(Menu_del_save_yes)
+    HW_METHOD(Menu_del_save_no) HW_METHOD(Autosave) HW_METHOD(Save_sounds_levels)
+    HW_METHOD(Sound_level) HW_METHOD(Music_level) HW_METHOD(Light_level)
+    HW_METHOD(Sound_off_on) HW_METHOD(Music_off_on) HW_METHOD(DropDown)
+    HW_METHOD(Toggle_Full_Screen) HW_METHOD(AgScr_Otkluchit_lev_kn_false))
+// clang-format on

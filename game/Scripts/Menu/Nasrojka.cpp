@@ -1,0 +1,3 @@
+#include "game/Scripts/Menu/Nasrojka.h"
+
+HW_SCRIPT(Nasrojka, )
