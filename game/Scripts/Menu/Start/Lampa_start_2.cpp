@@ -1,0 +1,3 @@
+#include "game/Scripts/Menu/Start/Lampa_start_2.h"
+
+HW_SCRIPT(Lampa_start_2, )
