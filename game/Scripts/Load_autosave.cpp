@@ -51,10 +51,15 @@ bool Continue_autosave(hw::Engine& engine) {
   const std::string path = Save_data::slot_file(engine.data_dir(), Save_data::kAutosaveSlot);
   if (!hw::file_exists(path)) {
     engine.log().write(kLoadError);
-    engine.load_scene(Scenes::kIntroduction);
+    start_new_game(engine);
     return true;
   }
   if (!read_autosave(engine)) return false;
   engine.load_scene(Game_data::Scene);
   return true;
+}
+
+void start_new_game(hw::Engine& engine) {
+  Game_data::reset();
+  engine.load_scene(Scenes::kIntroduction);
 }

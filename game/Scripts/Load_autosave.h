@@ -11,7 +11,7 @@
 // it was.
 //
 // Continue_autosave is the start screen's continue: the autosave's record and its scene,
-// or, without an autosave, "Ошибка загрузки" and the introduction (a new game). An
+// or, without an autosave, "Ошибка загрузки" and a new game. An
 // autosave that exists but cannot be read is logged and nothing loads, so the player can
 // still choose a new game or a slot.
 #pragma once
@@ -24,3 +24,8 @@ void Load_autosave(hw::Engine& engine);
 
 // True when a scene load was asked for.
 bool Continue_autosave(hw::Engine& engine);
+
+// A new game: the progress record back to its start values (a game played before in the
+// same run must not leak its flags, doors and items into the new one; the settings are
+// not part of it) and the introduction loads at the end of the frame.
+void start_new_game(hw::Engine& engine);

@@ -1,6 +1,7 @@
 #include "game/Scripts/Menu/Start/Knopka_2.h"
 
 #include "engine/core/engine.h"
+#include "game/Scripts/Load_autosave.h"
 #include "game/Scripts/Menu/Game_data.h"
 #include "game/Scripts/Menu/Start/Start_controls.h"
 
@@ -12,7 +13,7 @@ void Knopka_2::on_press() {
 
 void Knopka_2::on_release() {
   knopka_look(Knopka_on, Knopka_off, false);
-  engine().load_scene(Scenes::kIntroduction);
+  start_new_game(engine());
 }
 
 HW_SCRIPT(Knopka_2, HW_FIELD(Knopka_on) HW_FIELD(Knopka_off) HW_FIELD(myFx)

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
+#include "game/Scripts/Load_autosave.h"
 #include "game/Scripts/Menu/Game_data.h"
 #include "game/Scripts/Menu/Game_data_sounds.h"
 #include "game/Scripts/Menu/Save_data_sounds.h"
@@ -61,7 +62,7 @@ void Korpus_start::Knopka_1_Up() {
   knopka_released(Knopka_1_on, Knopka_1_off);
 }
 
-void Korpus_start::Knopka_2_Up() { engine().load_scene(Scenes::kIntroduction); }
+void Korpus_start::Knopka_2_Up() { start_new_game(engine()); }
 
 void Korpus_start::Knopka_3_Up() { engine().quit(); }
 
