@@ -11,31 +11,15 @@
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "game/Scripts/Menu/Game_data_sounds.h"
+#include "game/Scripts/Menu/Menu_controls.h"
+#include "game/Scripts/Menu/Menu_slots.h"
 #include "game/Scripts/Menu/Save_data.h"
 #include "game/Scripts/Menu/Save_data_sounds.h"
 #include "game/Scripts/Menu/Sound_center.h"
 
 namespace {
 
-constexpr hw::Color kLoadingGrey{0.5f, 0.5f, 0.5f, 1.0f};
-
 hw::AudioMixer& mixer(hw::Engine& engine) { return engine.service<hw::Audio>().mixer(); }
-
-void show(hw::GameObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-
-// The slot button's image; a button without one is a content error worth naming.
-hw::Image& slot_image(hw::GameObject& slot_s) {
-  hw::Image* image = slot_s.get_component<hw::Image>();
-  if (!image) throw std::runtime_error("slot button \"" + slot_s.name() + "\" has no Image");
-  return *image;
-}
-
-hw::GameObject& slot_button(hw::GameObject* slot_s, const char* operation) {
-  if (!slot_s) throw std::runtime_error(std::string("Menu.") + operation + ": no slot button");
-  return *slot_s;
-}
 
 }  // namespace
 
@@ -73,23 +57,10 @@ void Menu::on_start() {
     engine().log().error(std::string("Menu: no screenshot: ") + e.what());
   }
 
-  if (slider_sound)
-    slider_sound->set_value(S::Sound_level != 0.0f ? S::Sound_level - 100.0f : kDefaultDecibels);
-  if (slider_music)
-    slider_music->set_value(S::Music_level != 0.0f ? S::Music_level - 100.0f : kDefaultDecibels);
-  if (slider_light) slider_light->set_value(S::Light_level != 0.0f ? S::Light_level : 1.0f);
-
-  if (S::Sound_level_off) {
-    show(sound_level_off, true);
-    mixer(engine()).set_float("Sound_level", kMutedDecibels);
-  }
-  if (S::Music_level_off) {
-    show(music_level_off, true);
-    mixer(engine()).set_float("Music_level", kMutedDecibels);
-  }
-
-  if (toggle_full_screen) toggle_full_screen->set_value(!S::Full_Screen_off);
-  if (dropdown_screen) dropdown_screen->set_value(S::Screen_N_dropdown);
+  controls_from_settings(mixer(engine()),
+                         {slider_sound.get(), slider_music.get(), slider_light.get(),
+                          sound_level_off.get(), music_level_off.get(), dropdown_screen.get(),
+                          toggle_full_screen.get()});
 }
 
 hw::TexturePtr Menu::Screen_Shot() {
@@ -119,15 +90,15 @@ void Menu::Zaderzhka_exit() { engine().destroy(game_object()); }
 
 void Menu::Menu_save() {
   click();
-  show(Menu_save_panel, true);
+  show_object(Menu_save_panel, true);
 }
 
 void Menu::Menu_load() {
   click();
-  show(Menu_load_panel, true);
+  show_object(Menu_load_panel, true);
 }
 
-void Menu::Menu_Option() { show(Menu_option_panel, true); }
+void Menu::Menu_Option() { show_object(Menu_option_panel, true); }
 
 void Menu::Menu_end() {
   click();
@@ -143,17 +114,15 @@ void Menu::Menu_end() {
 
 void Menu::Menu_panel_off(hw::GameObject* panel) {
   click();
-  show(panel, false);
+  show_object(panel, false);
 }
 
 // ---- slots ---------------------------------------------------------------------------------
 
 void Menu::Menu_slot_save(hw::GameObject* slot_s) {
   hw::GameObject& slot = slot_button(slot_s, "Menu_slot_save");
+  // slot_button has refused a bad name, before anything is written.
   const std::string name = slot.name();
-  // A bad name stops here, before anything is written.
-  const std::string problem = Save_data::slot_name_problem(name);
-  if (!problem.empty()) throw std::invalid_argument("slot \"" + name + "\": " + problem);
 
   try {
     texture = Screen_Shot();
@@ -165,25 +134,16 @@ void Menu::Menu_slot_save(hw::GameObject* slot_s) {
   Save_data::save_slot(url, name);
   // A slot without its picture still loads; it keeps showing the placeholder.
   if (texture) Save_data::write_screenshot(url, name, *texture);
-  show(Menu_save_panel, false);
+  show_object(Menu_save_panel, false);
 }
 
 void Menu::Menu_slot_load(hw::GameObject* slot_s) {
   hw::GameObject& slot = slot_button(slot_s, "Menu_slot_load");
   if (image_load_fon) image_load_fon->color = kLoadingGrey;
   Save_sounds_levels();
-  if (!Save_data::slot_exists(url, slot.name())) {
-    engine().log().write("Load erorr");
-    return;
-  }
   // Read and checked whole before Game_data changes: a broken file leaves the game as it
   // is and the menu open.
-  const std::string path = Save_data::slot_file(url, slot.name());
-  const Save_data save = Save_data::read_file(path);
-  if (save.Scene < 0 || save.Scene >= Scenes::kCount)
-    throw hw::FileError(path + ": the save names build index " + std::to_string(save.Scene) +
-                        ", which is no scene of the game");
-  save.copy_to_game_data();
+  if (!read_slot(engine(), url, slot, "Load erorr")) return;
   engine().set_time_scale(1.0f);
   // The pause ends with the menu; the next scene's music would release it too.
   engine().service<hw::Audio>().set_paused(false);
@@ -197,30 +157,27 @@ void Menu::Menu_ini_load_panel(hw::GameObject* slot_s) { DownloadImage_byte(slot
 void Menu::DownloadImage_byte(hw::GameObject* slot_s) {
   hw::GameObject& slot = slot_button(slot_s, "Menu_ini_panel");
   url = engine().data_dir();
-  hw::Image& image = slot_image(slot);
-  if (hw::TexturePtr picture = Save_data::read_screenshot(url, slot.name()))
-    image.set_texture(std::move(picture));
+  show_slot_picture(url, slot);
 }
 
 void Menu::Menu_vopros_del_save(hw::GameObject* slot_s) {
   hw::GameObject& slot = slot_button(slot_s, "Menu_vopros_del_save");
-  if (slot_image(slot).shows(sprite_zaglushka)) return;
+  if (!slot_has_save(slot, sprite_zaglushka)) return;
   Activ_slot = &slot;
-  show(vopros, true);
+  show_object(vopros, true);
   click();
 }
 
 void Menu::Menu_del_save_yes() {
-  show(vopros, false);
+  show_object(vopros, false);
   if (!Activ_slot) return;
   hw::GameObject& slot = *Activ_slot;
-  Save_data::delete_slot(url, slot.name());
-  slot_image(slot).set_picture(sprite_zaglushka);
+  delete_slot_files(url, slot, sprite_zaglushka);
   if (myFx) myFx->play_one_shot(Zvuk_udalenie);
 }
 
 void Menu::Menu_del_save_no() {
-  show(vopros, false);
+  show_object(vopros, false);
   click();
 }
 
@@ -243,35 +200,16 @@ void Menu::Save_sounds_levels() {
   }
 }
 
-void Menu::volume_changed(hw::Slider& slider, const std::string& parameter, bool& off,
-                          hw::GameObject* marker) {
-  const float db = slider.value();
-  mixer(engine()).set_float(parameter, db);
-  if (db > kOffDecibels) {
-    if (off) {
-      off = false;
-      show(marker, false);
-    }
-    return;
-  }
-  // At -40 dB or below the switch reads off, and off is silence.
-  if (!off) {
-    off = true;
-    show(marker, true);
-  }
-  mixer(engine()).set_float(parameter, kMutedDecibels);
-}
-
 void Menu::Sound_level() {
   if (slider_sound)
-    volume_changed(*slider_sound, "Sound_level", Game_data_sounds::Sound_level_off,
-                   sound_level_off);
+    volume_changed(mixer(engine()), *slider_sound, "Sound_level",
+                   Game_data_sounds::Sound_level_off, sound_level_off.get());
 }
 
 void Menu::Music_level() {
   if (slider_music)
-    volume_changed(*slider_music, "Music_level", Game_data_sounds::Music_level_off,
-                   music_level_off);
+    volume_changed(mixer(engine()), *slider_music, "Music_level",
+                   Game_data_sounds::Music_level_off, music_level_off.get());
 }
 
 void Menu::Light_level() {
@@ -281,45 +219,24 @@ void Menu::Light_level() {
   Game_data_sounds::Light_level = level;
 }
 
-void Menu::off_on(bool& off, hw::Slider* slider, const std::string& parameter,
-                  hw::GameObject* marker) {
-  off = !off;
-  show(marker, off);
-  if (!off) return;  // back on: the sound comes back when the slider is next moved
-  if (slider) slider->set_value(kOffDecibels);
-  mixer(engine()).set_float(parameter, kMutedDecibels);
-}
-
 void Menu::Sound_off_on() {
-  off_on(Game_data_sounds::Sound_level_off, slider_sound, "Sound_level", sound_level_off);
+  volume_off_on(mixer(engine()), Game_data_sounds::Sound_level_off, slider_sound.get(),
+                "Sound_level", sound_level_off.get());
 }
 
 void Menu::Music_off_on() {
-  off_on(Game_data_sounds::Music_level_off, slider_music, "Music_level", music_level_off);
+  volume_off_on(mixer(engine()), Game_data_sounds::Music_level_off, slider_music.get(),
+                "Music_level", music_level_off.get());
 }
 
 void Menu::DropDown(hw::GameObject* obj) {
-  hw::Dropdown* dropdown = obj ? obj->get_component<hw::Dropdown>() : nullptr;
-  if (!dropdown) dropdown = dropdown_screen.get();
-  if (!dropdown) return;
-  Game_data_sounds::Screen_N_dropdown = dropdown->value();
-  int w = 0;
-  int h = 0;
-  if (!Sound_center::resolution_of(Game_data_sounds::Screen_N_dropdown, w, h)) {
-    engine().log().warning("Menu: no resolution " +
-                           std::to_string(Game_data_sounds::Screen_N_dropdown) + " (0 to 8)");
-    return;
-  }
-  engine().service<hw::Display>().set_resolution(w, h, !Game_data_sounds::Full_Screen_off);
+  if (hw::Dropdown* dropdown = dropdown_of(obj, dropdown_screen.get()))
+    choose_resolution(engine(), *dropdown, "Menu");
 }
 
 void Menu::Toggle_Full_Screen(hw::GameObject* obj) {
-  hw::Toggle* toggle = obj ? obj->get_component<hw::Toggle>() : nullptr;
-  if (!toggle) toggle = toggle_full_screen.get();
-  if (!toggle) return;
-  Game_data_sounds::Full_Screen_off = !toggle->is_on();
-  engine().service<hw::Display>().set_resolution(engine().screen().width, engine().screen().height,
-                                                 toggle->is_on());
+  if (hw::Toggle* toggle = toggle_of(obj, toggle_full_screen.get()))
+    switch_full_screen(engine(), toggle->is_on());
 }
 
 void Menu::AgScr_Otkluchit_lev_kn_false() {

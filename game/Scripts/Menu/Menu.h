@@ -36,10 +36,6 @@
 
 class Menu : public hw::Script {
  public:
-  // A volume slider at or below this counts as off.
-  static constexpr float kOffDecibels = -40.0f;
-  static constexpr float kMutedDecibels = -80.0f;
-  static constexpr float kDefaultDecibels = -11.5f;
   // The delay before a resumed menu goes.
   static constexpr float kExitDelay = 0.1f;
 
@@ -118,7 +114,4 @@ class Menu : public hw::Script {
  private:
   void click();
   void DownloadImage_byte(hw::GameObject* slot_s);
-  void volume_changed(hw::Slider& slider, const std::string& parameter, bool& off,
-                      hw::GameObject* marker);
-  void off_on(bool& off, hw::Slider* slider, const std::string& parameter, hw::GameObject* marker);
 };

@@ -13,19 +13,15 @@ void Image_autosave::on_start() {
     height = captureCamera->pixel_height;
   }
   url = engine().data_dir();
-  hw::Image *image = game_object().get_component<hw::Image>();
-  if (!image)
-    throw hw::MissingReferenceError("\"" + game_object().name() +
-                                    "\" has no image");
-  if (hw::TexturePtr picture =
-          Save_data::read_screenshot(url, Save_data::kAutosaveSlot))
+  hw::Image* image = game_object().get_component<hw::Image>();
+  if (!image) throw hw::MissingReferenceError("\"" + game_object().name() + "\" has no image");
+  if (hw::TexturePtr picture = Save_data::read_screenshot(url, Save_data::kAutosaveSlot))
     image->set_texture(std::move(picture));
 }
 
 void Image_autosave::Mouse() {
   Zatemnenie_start(global_Light_2D, light2_point);
-  if (!Continue_autosave(engine()))
-    Norm_svet_start(global_Light_2D, light2_point);
+  if (!Continue_autosave(engine())) Norm_svet_start(global_Light_2D, light2_point);
 }
 
 // clang-format off

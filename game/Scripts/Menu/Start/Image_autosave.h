@@ -17,9 +17,9 @@
 #include "game/Scripts/Menu/Game_data.h"
 
 class Image_autosave : public hw::Script {
-public:
-  std::string url;   // the persistent data folder
-  int32_t width = 0; // the capture camera's pixel size
+ public:
+  std::string url;    // the persistent data folder
+  int32_t width = 0;  // the capture camera's pixel size
   int32_t height = 0;
   hw::Ref<hw::Camera> captureCamera;
   hw::Ref<Game_data> Game_dat;

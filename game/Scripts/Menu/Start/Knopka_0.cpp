@@ -1,19 +1,17 @@
 #include "game/Scripts/Menu/Start/Knopka_0.h"
 
 #include "engine/core/engine.h"
-#include "game/Scripts/Menu/Start/Start_controls.h"
+#include "game/Scripts/Menu/Menu_controls.h"
 
 void Knopka_0::on_start() {
-  if (image_Autosave)
-    return;
-  if (hw::GameObject *o = engine().find("Image_autosave"))
+  if (image_Autosave) return;
+  if (hw::GameObject* o = engine().find("Image_autosave"))
     image_Autosave = o->get_component<Image_autosave>();
 }
 
 void Knopka_0::on_press() {
   knopka_look(Knopka_on, Knopka_off, true);
-  if (myFx)
-    myFx->play_one_shot(Zvuk);
+  if (myFx) myFx->play_one_shot(Zvuk);
 }
 
 void Knopka_0::on_release() {
@@ -21,5 +19,5 @@ void Knopka_0::on_release() {
   image_Autosave->Mouse();
 }
 
-HW_SCRIPT(Knopka_0, HW_FIELD(Knopka_on) HW_FIELD(Knopka_off) HW_FIELD(myFx)
-                        HW_FIELD(Zvuk) HW_FIELD(image_Autosave))
+HW_SCRIPT(Knopka_0, HW_FIELD(Knopka_on) HW_FIELD(Knopka_off) HW_FIELD(myFx) HW_FIELD(Zvuk)
+                        HW_FIELD(image_Autosave))

@@ -9,12 +9,12 @@
 #include "game/Scripts/Menu/Start/Image_autosave.h"
 
 class Knopka_0 : public hw::Script {
-public:
-  hw::Ref<hw::GameObject> Knopka_on;  // pressed picture
-  hw::Ref<hw::GameObject> Knopka_off; // released picture
+ public:
+  hw::Ref<hw::GameObject> Knopka_on;   // pressed picture
+  hw::Ref<hw::GameObject> Knopka_off;  // released picture
   hw::Ref<hw::AudioSource> myFx;
   hw::SoundRef Zvuk;
-  hw::Ref<Image_autosave> image_Autosave; // looked up at start when not given
+  hw::Ref<Image_autosave> image_Autosave;  // looked up at start when not given
 
   void on_start() override;
   void on_press() override;

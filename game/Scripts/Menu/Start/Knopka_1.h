@@ -5,7 +5,7 @@
 #include "engine/core/script.h"
 
 class Knopka_1 : public hw::Script {
-public:
+ public:
   bool GameIsPaused = false;
 
   void on_start() override;

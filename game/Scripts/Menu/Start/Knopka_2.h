@@ -8,9 +8,9 @@
 #include "engine/core/script.h"
 
 class Knopka_2 : public hw::Script {
-public:
-  hw::Ref<hw::GameObject> Knopka_on;  // pressed picture
-  hw::Ref<hw::GameObject> Knopka_off; // released picture
+ public:
+  hw::Ref<hw::GameObject> Knopka_on;   // pressed picture
+  hw::Ref<hw::GameObject> Knopka_off;  // released picture
   hw::Ref<hw::AudioSource> myFx;
   hw::SoundRef Zvuk;
 

@@ -30,20 +30,18 @@
 #include "game/Scripts/Menu/Start/Image_autosave.h"
 
 class Korpus_start : public hw::Script {
-public:
+ public:
   static constexpr int kButtons = 5;
 
   hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk; // click
-  hw::Ref<Image_autosave>
-      image_Autosave; // the continue button, looked up at start
+  hw::SoundRef Zvuk;                       // click
+  hw::Ref<Image_autosave> image_Autosave;  // the continue button, looked up at start
   hw::Ref<hw::Light2D> global_Light_2D;
   hw::Ref<hw::Light2D> light2_point;
-  hw::Ref<hw::GameObject> korpus_start; // the machine body
-  hw::Ref<hw::GameObject> menu_load;    // the load panel
-  hw::Ref<hw::GameObject> option;       // the options panel
-  hw::Ref<hw::GameObject>
-      Knopka_0_on; // pressed and released pictures of the buttons
+  hw::Ref<hw::GameObject> korpus_start;  // the machine body
+  hw::Ref<hw::GameObject> menu_load;     // the load panel
+  hw::Ref<hw::GameObject> option;        // the options panel
+  hw::Ref<hw::GameObject> Knopka_0_on;   // pressed and released pictures of the buttons
   hw::Ref<hw::GameObject> Knopka_0_off;
   hw::Ref<hw::GameObject> Knopka_1_on;
   hw::Ref<hw::GameObject> Knopka_1_off;
@@ -53,14 +51,13 @@ public:
   hw::Ref<hw::GameObject> Knopka_3_off;
   hw::Ref<hw::GameObject> Knopka_4_on;
   hw::Ref<hw::GameObject> Knopka_4_off;
-  std::string Mixer_sound =
-      "Sound"; // the mixer groups of effects, music, menu sounds
+  std::string Mixer_sound = "Sound";  // the mixer groups of effects, music, menu sounds
   std::string Mixer_music = "Music";
   std::string Mixer_pause = "Pause";
-  hw::Ref<hw::Slider> slider_sound;        // dB
-  hw::Ref<hw::Slider> slider_music;        // dB
-  hw::Ref<hw::Slider> slider_light;        // the light level
-  hw::Ref<hw::GameObject> sound_level_off; // the off markers
+  hw::Ref<hw::Slider> slider_sound;         // dB
+  hw::Ref<hw::Slider> slider_music;         // dB
+  hw::Ref<hw::Slider> slider_light;         // the light level
+  hw::Ref<hw::GameObject> sound_level_off;  // the off markers
   hw::Ref<hw::GameObject> music_level_off;
   hw::Ref<hw::Dropdown> dropdown_screen;
   hw::Ref<hw::Toggle> toggle_full_screen;
@@ -83,15 +80,15 @@ public:
   void Light_level();
   void Sound_off_on();
   void Music_off_on();
-  void DropDown(hw::GameObject *obj);
-  void Toggle_Full_Screen(hw::GameObject *obj);
+  void DropDown(hw::GameObject* obj);
+  void Toggle_Full_Screen(hw::GameObject* obj);
   void Save_sounds_levels();
 
   void Zatemnenie();
   void Norm_svet();
 
-private:
-  void knopka_down(hw::GameObject *on, hw::GameObject *off);
-  void knopka_released(hw::GameObject *on, hw::GameObject *off);
+ private:
+  void knopka_down(hw::GameObject* on, hw::GameObject* off);
+  void knopka_released(hw::GameObject* on, hw::GameObject* off);
   void show_body(bool on);
 };

@@ -1,16 +1,14 @@
 #include "game/Scripts/Menu/Start/Lampa_start.h"
 
-#include "game/Scripts/Menu/Start/Start_controls.h"
+#include "game/Scripts/Menu/Menu_controls.h"
 
 void Lampa_start::on_press() {
-  if (block)
-    return;
+  if (block) return;
   block = true;
-  if (myFx)
-    myFx->play_one_shot(Zvuk);
+  if (myFx) myFx->play_one_shot(Zvuk);
   show_object(lampa_off, true);
   show_object(lampa_on, false);
 }
 
-HW_SCRIPT(Lampa_start, HW_FIELD(lampa_off) HW_FIELD(lampa_on) HW_FIELD(block)
-                           HW_FIELD(myFx) HW_FIELD(Zvuk))
+HW_SCRIPT(Lampa_start,
+          HW_FIELD(lampa_off) HW_FIELD(lampa_on) HW_FIELD(block) HW_FIELD(myFx) HW_FIELD(Zvuk))

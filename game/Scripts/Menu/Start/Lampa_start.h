@@ -8,10 +8,10 @@
 #include "engine/core/script.h"
 
 class Lampa_start : public hw::Script {
-public:
+ public:
   hw::Ref<hw::GameObject> lampa_off;
   hw::Ref<hw::GameObject> lampa_on;
-  bool block = false; // switched off already
+  bool block = false;  // switched off already
   hw::Ref<hw::AudioSource> myFx;
   hw::SoundRef Zvuk;
 

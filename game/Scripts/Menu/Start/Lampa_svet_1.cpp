@@ -6,9 +6,9 @@
 
 namespace {
 constexpr int kFlash = 5;
-} // namespace
+}  // namespace
 
-void take_look(hw::Sprite &to, const hw::Sprite &from) {
+void take_look(hw::Sprite& to, const hw::Sprite& from) {
   to.picture = from.picture;
   to.texture = from.texture;
   to.shape = from.shape;
@@ -23,13 +23,11 @@ void Lampa_svet_1::on_start() { start_routine(Mercanie()); }
 void Lampa_svet_1::on_press() { lampa_razbita = true; }
 
 void Lampa_svet_1::pokazat(size_t i) {
-  hw::Sprite *own = game_object().get_component<hw::Sprite>();
-  if (!own)
-    throw hw::MissingReferenceError("\"" + game_object().name() +
-                                    "\" has no sprite");
+  hw::Sprite* own = game_object().get_component<hw::Sprite>();
+  if (!own) throw hw::MissingReferenceError("\"" + game_object().name() + "\" has no sprite");
   if (i >= lamp.size() || !lamp[i])
-    throw hw::MissingReferenceError("\"" + game_object().name() +
-                                    "\": no lamp picture " + std::to_string(i));
+    throw hw::MissingReferenceError("\"" + game_object().name() + "\": no lamp picture " +
+                                    std::to_string(i));
   take_look(*own, *lamp[i]);
 }
 
@@ -38,8 +36,7 @@ hw::Routine Lampa_svet_1::Mercanie() {
     co_await hw::wait_seconds(kStep);
     if (lampa_razbita) {
       pokazat(2);
-      if (myFx)
-        myFx->play_one_shot(Zvuk);
+      if (myFx) myFx->play_one_shot(Zvuk);
       co_return;
     }
     // 0 to 5 inclusive: the flash is one draw in six.
@@ -47,5 +44,4 @@ hw::Routine Lampa_svet_1::Mercanie() {
   }
 }
 
-HW_SCRIPT(Lampa_svet_1,
-          HW_FIELD(lamp) HW_FIELD(lampa_razbita) HW_FIELD(myFx) HW_FIELD(Zvuk))
+HW_SCRIPT(Lampa_svet_1, HW_FIELD(lamp) HW_FIELD(lampa_razbita) HW_FIELD(myFx) HW_FIELD(Zvuk))

@@ -15,10 +15,10 @@
 #include "engine/render/sprite.h"
 
 class Lampa_svet_1 : public hw::Script {
-public:
+ public:
   static constexpr float kStep = 0.2f;
 
-  std::vector<hw::Ref<hw::Sprite>> lamp; // steady, flash, broken
+  std::vector<hw::Ref<hw::Sprite>> lamp;  // steady, flash, broken
   bool lampa_razbita = false;
   hw::Ref<hw::AudioSource> myFx;
   hw::SoundRef Zvuk;
@@ -26,11 +26,11 @@ public:
   void on_start() override;
   void on_press() override;
 
-private:
+ private:
   hw::Routine Mercanie();
   void pokazat(size_t i);
 };
 
 // `to` takes on the look of `from`: picture, texture, placeholder shape, colour
 // and label.
-void take_look(hw::Sprite &to, const hw::Sprite &from);
+void take_look(hw::Sprite& to, const hw::Sprite& from);

@@ -28,47 +28,47 @@
 #include "game/Scripts/Menu/Game_data.h"
 
 class Load_start_menu : public hw::Script {
-public:
+ public:
   hw::Ref<Game_data> Game_dat;
-  std::string url;   // the persistent data folder
-  int32_t width = 0; // the capture camera's pixel size
+  std::string url;    // the persistent data folder
+  int32_t width = 0;  // the capture camera's pixel size
   int32_t height = 0;
   hw::Ref<hw::Camera> captureCamera;
-  std::vector<hw::Ref<hw::GameObject>> slots; // the slot buttons
-  std::string sprite_zaglushka;               // the empty-slot picture
-  hw::Ref<hw::GameObject> vopros;             // the delete question
-  hw::Ref<hw::GameObject> Activ_slot;         // the slot awaiting the answer
+  std::vector<hw::Ref<hw::GameObject>> slots;  // the slot buttons
+  std::string sprite_zaglushka;                // the empty-slot picture
+  hw::Ref<hw::GameObject> vopros;              // the delete question
+  hw::Ref<hw::GameObject> Activ_slot;          // the slot awaiting the answer
   hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;          // click
-  hw::SoundRef Zvuk_udalenie; // delete
+  hw::SoundRef Zvuk;           // click
+  hw::SoundRef Zvuk_udalenie;  // delete
   bool idet_dvizhenie = false;
-  bool schtorka_podnyta = false; // not used
-  float Nach_pol = 0.0f;         // not used
-  float Konc_pol = 0.0f;         // not used
-  bool no_touch = false;         // not used
-  bool nastroyka = false;        // not used
-  float speed = 0.0f;            // not used
-  float sound_pol = 0.0f;        // not used
-  float muzic_pol = 0.0f;        // not used
+  bool schtorka_podnyta = false;  // not used
+  float Nach_pol = 0.0f;          // not used
+  float Konc_pol = 0.0f;          // not used
+  bool no_touch = false;          // not used
+  bool nastroyka = false;         // not used
+  float speed = 0.0f;             // not used
+  float sound_pol = 0.0f;         // not used
+  float muzic_pol = 0.0f;         // not used
   std::string Mixer_sound = "Sound";
   std::string Mixer_music = "Music";
   std::string Mixer_pause = "Pause";
   std::string Mixer_sound_and_music = "Sound_and_music";
-  hw::Ref<hw::GameObject> korpus_start; // the machine body
+  hw::Ref<hw::GameObject> korpus_start;  // the machine body
   hw::Ref<hw::Light2D> global_Light_2D;
-  hw::Ref<hw::Image> image_load_fon; // the loading background
+  hw::Ref<hw::Image> image_load_fon;  // the loading background
 
   void on_start() override;
   void on_frame() override;
 
-  void Menu_slot_load(hw::GameObject *slot_s);
-  void Menu_ini_load_panel(hw::GameObject *slot_s);
-  void Menu_vopros_del_save(hw::GameObject *slot_s);
+  void Menu_slot_load(hw::GameObject* slot_s);
+  void Menu_ini_load_panel(hw::GameObject* slot_s);
+  void Menu_vopros_del_save(hw::GameObject* slot_s);
   void Menu_del_save_yes();
   void Menu_del_save_no();
   void Idet_dvizhenie();
-  void Strelka_nastrojka(hw::GameObject *obj);
+  void Strelka_nastrojka(hw::GameObject* obj);
 
-private:
+ private:
   void click();
 };

@@ -11,12 +11,11 @@
 #include "game/Scripts/Menu/Start/Korpus_start.h"
 
 class Option_ESC : public hw::Script {
-public:
-  hw::Ref<hw::GameObject> korpus_start; // the machine body
+ public:
+  hw::Ref<hw::GameObject> korpus_start;  // the machine body
   hw::Ref<hw::Light2D> global_Light_2D;
   hw::Ref<hw::Light2D> light2_point;
-  hw::Ref<Korpus_start>
-      korpus; // the Korpus_start of "Korpus", looked up at start
+  hw::Ref<Korpus_start> korpus;  // the Korpus_start of "Korpus", looked up at start
   hw::Ref<hw::Slider> slider_sound;
   hw::Ref<hw::Slider> slider_music;
 

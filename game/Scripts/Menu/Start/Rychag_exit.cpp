@@ -1,7 +1,7 @@
 #include "game/Scripts/Menu/Start/Rychag_exit.h"
 
 #include "engine/core/engine.h"
-#include "game/Scripts/Menu/Start/Start_controls.h"
+#include "game/Scripts/Menu/Menu_controls.h"
 
 void Rychag_exit::put_at(float y) {
   hw::Vec3 p = transform().position();
@@ -9,8 +9,8 @@ void Rychag_exit::put_at(float y) {
   transform().set_position(p);
 }
 
-void Rychag_exit::Set_Drag(hw::GameObject *obj) {
-  hw::Transform &t = obj ? obj->transform() : transform();
+void Rychag_exit::Set_Drag(hw::GameObject* obj) {
+  hw::Transform& t = obj ? obj->transform() : transform();
   hw::Vec3 p = t.position();
   if (p.y > kNiz && p.y < kVerh) {
     p.y = engine().screen_to_world(engine().input().pointer).y;
@@ -26,23 +26,19 @@ void Rychag_exit::Set_Drag(hw::GameObject *obj) {
 void Rychag_exit::on_frame() {
   const float y = transform().position().y;
   if (y <= kNiz && !block) {
-    if (myFx)
-      myFx->play_one_shot(Zvuk);
+    if (myFx) myFx->play_one_shot(Zvuk);
     block = true;
     Exit_vypolnen = true;
     start_routine(Lampy());
   }
-  if (y >= kVerh)
-    put_at(kPokoi);
+  if (y >= kVerh) put_at(kPokoi);
 }
 
 hw::Routine Rychag_exit::Lampy() {
   for (size_t i = 0; i < Lampy_on.size(); ++i) {
     show_object(Lampy_on[i], false);
-    if (i < Lampy_off.size())
-      show_object(Lampy_off[i], true);
-    if (myFx)
-      myFx->play_one_shot(Zvuk_2);
+    if (i < Lampy_off.size()) show_object(Lampy_off[i], true);
+    if (myFx) myFx->play_one_shot(Zvuk_2);
     co_await hw::wait_seconds(kLampStep);
   }
   engine().log().write("Exit");
@@ -53,8 +49,7 @@ void Rychag_exit::on_release() {
   if (Exit_vypolnen) {
     engine().quit();
   } else if (!block) {
-    if (myFx)
-      myFx->play_one_shot(Zvuk);
+    if (myFx) myFx->play_one_shot(Zvuk);
     block = true;
     invoke(&Rychag_exit::Zaderzhka, kBlock);
   }

@@ -20,14 +20,13 @@
 #include "engine/core/script.h"
 
 class Rychag_exit : public hw::Script {
-public:
-  static constexpr float kNiz = 2.4f;      // pulled fully at or below
-  static constexpr float kVerh = 3.3f;     // the rail's top
-  static constexpr float kUpor = 2.25f;    // where a full pull rests
-  static constexpr float kPokoi = 3.1f;    // where the lever rests
-  static constexpr float kLampStep = 0.1f; // between two lamps going out
-  static constexpr float kBlock =
-      0.2f; // between two clicks of an early release
+ public:
+  static constexpr float kNiz = 2.4f;       // pulled fully at or below
+  static constexpr float kVerh = 3.3f;      // the rail's top
+  static constexpr float kUpor = 2.25f;     // where a full pull rests
+  static constexpr float kPokoi = 3.1f;     // where the lever rests
+  static constexpr float kLampStep = 0.1f;  // between two lamps going out
+  static constexpr float kBlock = 0.2f;     // between two clicks of an early release
 
   hw::Ref<hw::AudioSource> myFx;
   hw::SoundRef Zvuk;
@@ -40,10 +39,10 @@ public:
   void on_frame() override;
   void on_release() override;
 
-  void Set_Drag(hw::GameObject *obj);
+  void Set_Drag(hw::GameObject* obj);
   void Zaderzhka();
 
-private:
+ private:
   hw::Routine Lampy();
   void put_at(float y);
 };
