@@ -1,0 +1,37 @@
+#include "game/Scripts/Level_1/Golovolomka_2/Gol_2_knopka_4.h"
+
+#include "engine/core/engine.h"
+#include "game/Scripts/Level_1/Golovolomka_2/Gol_2_knopka.h"
+#include "game/Scripts/Level_1/Golovolomka_2/Gol_2_nastroiki.h"
+#include "game/Scripts/Menu/Game_data.h"
+
+void Gol_2_knopka_4::on_start() {
+  gol_2_sensor_ = gol_2::naiti<Gol_2_sensor>(engine(), "Knopki");
+  AgScr = find_AgentScript(engine());
+  if (Game_data::L1_knopka_4_vkl) {
+    animator->play("Knopka_4_speed");
+    Ten_->set_active(false);
+    Svet_l->set_active(true);
+  }
+}
+
+void Gol_2_knopka_4::on_press() {
+  if (!gol_2::knopka_nazhata(*this)) return;
+  const bool vkl = !Game_data::L1_knopka_4_vkl;
+  animator->play(vkl ? "Knopka_4" : "Knopka_4_off");
+  Ten_->set_active(!vkl);
+  Svet_l->set_active(vkl);
+  Game_data::L1_knopka_4_vkl = vkl;
+  myFx->play_one_shot(Zvuk);
+}
+
+void Gol_2_knopka_4::Blokirovka() { gol_2::knopka_Blokirovka(*this); }
+
+void Gol_2_knopka_4::vkl_player() { gol_2::knopka_vkl_player(*this); }
+
+// clang-format off
+HW_SCRIPT(Gol_2_knopka_4,
+    HW_FIELD(animator) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(gol_2_sensor_) HW_FIELD(AgScr)
+    HW_FIELD(blok_knopki) HW_FIELD(Ten_) HW_FIELD(Svet_l) HW_FIELD(AgScr_Otkluchit_lev_kn)
+    HW_METHOD(Blokirovka) HW_METHOD(vkl_player))
+// clang-format on

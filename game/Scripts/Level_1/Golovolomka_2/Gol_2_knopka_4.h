@@ -1,0 +1,30 @@
+// Button 4 of the machine's console: switches the console's lamp on and off
+// (`L1_knopka_4_vkl`): on, the shadow `Ten_` goes and the light `Svet_l` comes. Presses as
+// button 1.
+#pragma once
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sound_ref.h"
+#include "engine/core/script.h"
+#include "game/Scripts/AgentScript.h"
+#include "game/Scripts/Level_1/Golovolomka_2/Gol_2_sensor.h"
+
+class Gol_2_knopka_4 : public hw::Script {
+ public:
+  hw::Ref<hw::Animator> animator;
+  hw::Ref<hw::AudioSource> myFx;
+  hw::SoundRef Zvuk;
+  hw::Ref<Gol_2_sensor> gol_2_sensor_;
+  hw::Ref<AgentScript> AgScr;
+  bool blok_knopki = false;
+  hw::Ref<hw::GameObject> Ten_;
+  hw::Ref<hw::GameObject> Svet_l;
+  bool AgScr_Otkluchit_lev_kn = false;
+
+  void on_start() override;
+  void on_press() override;
+
+  void Blokirovka();
+  void vkl_player();
+};
