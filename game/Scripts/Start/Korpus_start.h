@@ -27,7 +27,7 @@
 #include "engine/core/script.h"
 #include "engine/render/light.h"
 #include "engine/ui/ui.h"
-#include "game/Scripts/Menu/Start/Image_autosave.h"
+#include "game/Scripts/Start/Image_autosave.h"
 
 class Korpus_start : public hw::Script {
  public:

@@ -1,4 +1,4 @@
-#include "game/Scripts/Menu/Start/Knopka_0.h"
+#include "game/Scripts/Start/Knopka_0.h"
 
 #include "engine/core/engine.h"
 #include "game/Scripts/Menu/Menu_controls.h"

@@ -1,4 +1,4 @@
-#include "game/Scripts/Menu/Start/Korpus_start.h"
+#include "game/Scripts/Start/Korpus_start.h"
 
 #include <exception>
 
@@ -9,7 +9,7 @@
 #include "game/Scripts/Menu/Game_data_sounds.h"
 #include "game/Scripts/Menu/Save_data_sounds.h"
 #include "game/Scripts/Menu/Menu_controls.h"
-#include "game/Scripts/Menu/Start/Start_lights.h"
+#include "game/Scripts/Start/Start_lights.h"
 
 namespace {
 hw::AudioMixer& mixer(hw::Engine& engine) { return engine.service<hw::Audio>().mixer(); }

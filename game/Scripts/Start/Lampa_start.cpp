@@ -1,4 +1,4 @@
-#include "game/Scripts/Menu/Start/Lampa_start.h"
+#include "game/Scripts/Start/Lampa_start.h"
 
 #include "game/Scripts/Menu/Menu_controls.h"
 

@@ -1,10 +1,10 @@
-#include "game/Scripts/Menu/Start/Image_autosave.h"
+#include "game/Scripts/Start/Image_autosave.h"
 
 #include "engine/core/engine.h"
 #include "engine/ui/ui.h"
 #include "game/Scripts/Load_autosave.h"
 #include "game/Scripts/Menu/Save_data.h"
-#include "game/Scripts/Menu/Start/Start_lights.h"
+#include "game/Scripts/Start/Start_lights.h"
 
 void Image_autosave::on_start() {
   find_start_lights(engine(), global_Light_2D, light2_point);

@@ -1,4 +1,4 @@
-#include "game/Scripts/Menu/Start/Lampa_svet_1.h"
+#include "game/Scripts/Start/Lampa_svet_1.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/Scripts/Story/To_Be_Continued.h"
+#include "game/Scripts/To_be_continued/To_Be_Continued.h"
 
 #include <string>
 

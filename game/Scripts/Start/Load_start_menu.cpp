@@ -1,4 +1,4 @@
-#include "game/Scripts/Menu/Start/Load_start_menu.h"
+#include "game/Scripts/Start/Load_start_menu.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "game/Scripts/Story/Epilog.h"
+#include "game/Scripts/Epilog/Epilog.h"
 
 #include "engine/core/engine.h"
 #include "game/Scripts/Menu/Game_data.h"

@@ -1,4 +1,4 @@
-#include "game/Scripts/Menu/Start/Start_lights.h"
+#include "game/Scripts/Start/Start_lights.h"
 
 #include "engine/core/engine.h"
 #include "game/Scripts/Menu/Game_data_sounds.h"

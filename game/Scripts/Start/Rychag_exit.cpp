@@ -1,4 +1,4 @@
-#include "game/Scripts/Menu/Start/Rychag_exit.h"
+#include "game/Scripts/Start/Rychag_exit.h"
 
 #include "engine/core/engine.h"
 #include "game/Scripts/Menu/Menu_controls.h"

@@ -6,7 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_ref.h"
 #include "engine/core/script.h"
-#include "game/Scripts/Menu/Start/Image_autosave.h"
+#include "game/Scripts/Start/Image_autosave.h"
 
 class Knopka_0 : public hw::Script {
  public:

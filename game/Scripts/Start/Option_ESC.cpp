@@ -1,4 +1,4 @@
-#include "game/Scripts/Menu/Start/Option_ESC.h"
+#include "game/Scripts/Start/Option_ESC.h"
 
 #include <exception>
 #include <string>
@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "game/Scripts/Menu/Game_data_sounds.h"
 #include "game/Scripts/Menu/Menu_controls.h"
-#include "game/Scripts/Menu/Start/Start_lights.h"
+#include "game/Scripts/Start/Start_lights.h"
 
 void Option_ESC::on_start() {
   find_start_lights(engine(), global_Light_2D, light2_point);

@@ -1,4 +1,4 @@
-#include "game/Scripts/Menu/Start/Knopka_2.h"
+#include "game/Scripts/Start/Knopka_2.h"
 
 #include "engine/core/engine.h"
 #include "game/Scripts/Load_autosave.h"

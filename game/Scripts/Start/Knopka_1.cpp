@@ -1,4 +1,4 @@
-#include "game/Scripts/Menu/Start/Knopka_1.h"
+#include "game/Scripts/Start/Knopka_1.h"
 
 void Knopka_1::on_start() { GameIsPaused = false; }
 

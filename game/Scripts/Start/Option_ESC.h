@@ -8,7 +8,7 @@
 #include "engine/core/script.h"
 #include "engine/render/light.h"
 #include "engine/ui/ui.h"
-#include "game/Scripts/Menu/Start/Korpus_start.h"
+#include "game/Scripts/Start/Korpus_start.h"
 
 class Option_ESC : public hw::Script {
  public:

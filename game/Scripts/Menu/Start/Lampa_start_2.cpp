@@ -1,3 +1,0 @@
-#include "game/Scripts/Menu/Start/Lampa_start_2.h"
-
-HW_SCRIPT(Lampa_start_2, )
