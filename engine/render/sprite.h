@@ -39,6 +39,19 @@ class Sprite : public Component {
   Color material_color;
   int order = 0;
   MaskInteraction mask = MaskInteraction::None;
+
+  // Takes on another sprite's look, as swapping the picture of a sprite does: its picture
+  // or texture, placeholder shape, size, points, label and colour. The draw order, the
+  // material colour and the mask setting stay this sprite's own.
+  void take_look(const Sprite& from) {
+    picture = from.picture;
+    texture = from.texture;
+    shape = from.shape;
+    size = from.size;
+    points = from.points;
+    label = from.label;
+    color = from.color;
+  }
 };
 
 }  // namespace hw

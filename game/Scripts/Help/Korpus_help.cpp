@@ -7,20 +7,9 @@
 namespace {
 constexpr float kZakrytie = 0.1f;
 
-// A sprite takes on another sprite's look (picture, shape, label, colour).
-void vzyat_vid(hw::Sprite& to, const hw::Sprite& from) {
-  to.picture = from.picture;
-  to.texture = from.texture;
-  to.shape = from.shape;
-  to.size = from.size;
-  to.points = from.points;
-  to.label = from.label;
-  to.color = from.color;
-}
-
 void pokazat_knopku(hw::GameObject* knopka, const hw::Ref<hw::Sprite>& vid) {
   if (!knopka || !vid) return;
-  if (hw::Sprite* s = knopka->get_component<hw::Sprite>()) vzyat_vid(*s, *vid);
+  if (hw::Sprite* s = knopka->get_component<hw::Sprite>()) s->take_look(*vid);
 }
 
 // The hint picture `i`, or null (logged) when the device holds no such picture.
@@ -103,7 +92,7 @@ void Korpus_help_v_2::on_start() {
 
 void Korpus_help_v_2::pokazat() {
   const hw::Sprite* s = kadr(engine(), kadry, Activ_ekran);
-  if (s && kadr_ekran) vzyat_vid(*kadr_ekran, *s);
+  if (s && kadr_ekran) kadr_ekran->take_look(*s);
 }
 
 void Korpus_help_v_2::Button_Up_down(hw::GameObject* knopka) {

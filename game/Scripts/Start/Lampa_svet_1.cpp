@@ -8,16 +8,6 @@ namespace {
 constexpr int kFlash = 5;
 }  // namespace
 
-void take_look(hw::Sprite& to, const hw::Sprite& from) {
-  to.picture = from.picture;
-  to.texture = from.texture;
-  to.shape = from.shape;
-  to.size = from.size;
-  to.points = from.points;
-  to.label = from.label;
-  to.color = from.color;
-}
-
 void Lampa_svet_1::on_start() { start_routine(Mercanie()); }
 
 void Lampa_svet_1::on_press() { lampa_razbita = true; }
@@ -28,7 +18,7 @@ void Lampa_svet_1::pokazat(size_t i) {
   if (i >= lamp.size() || !lamp[i])
     throw hw::MissingReferenceError("\"" + game_object().name() + "\": no lamp picture " +
                                     std::to_string(i));
-  take_look(*own, *lamp[i]);
+  own->take_look(*lamp[i]);
 }
 
 hw::Routine Lampa_svet_1::Mercanie() {

@@ -31,6 +31,3 @@ class Lampa_svet_1 : public hw::Script {
   void pokazat(size_t i);
 };
 
-// `to` takes on the look of `from`: picture, texture, placeholder shape, colour
-// and label.
-void take_look(hw::Sprite& to, const hw::Sprite& from);

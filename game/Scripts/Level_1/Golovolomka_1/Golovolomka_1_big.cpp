@@ -23,13 +23,7 @@ void pokazat_cifru(hw::Engine& engine, const std::vector<hw::Ref<hw::GameObject>
   hw::Sprite* to = razr[static_cast<size_t>(position)]->get_component<hw::Sprite>();
   const hw::Sprite& from = *cifra[static_cast<size_t>(digit)];
   if (!to) throw hw::MissingReferenceError("a display position of the intercom has no sprite");
-  to->picture = from.picture;
-  to->texture = from.texture;
-  to->shape = from.shape;
-  to->size = from.size;
-  to->points = from.points;
-  to->label = from.label;
-  to->color = from.color;
+  to->take_look(from);
 }
 
 void Golovolomka_1_big::on_start() {
