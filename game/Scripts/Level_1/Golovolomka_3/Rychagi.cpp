@@ -1,0 +1,178 @@
+#include "game/Scripts/Level_1/Golovolomka_3/Rychagi.h"
+
+#include "engine/core/engine.h"
+#include "game/Scripts/Level_1/Golovolomka_2/Gol_2_nastroiki.h"
+#include "game/Scripts/Menu/Game_data.h"
+
+namespace gol_3 {
+
+namespace {
+constexpr float kPodnyat = -0.3f;    // quaternion z above: the handle is raised
+constexpr float kNiz = -0.76f;       // quaternion z at or below: the handle is at the bottom
+constexpr float kUgol_na_y = 25.0f;  // degrees per unit of pointer height
+constexpr float kUgol_verh = -7.0f;
+constexpr float kUgol_niz = -97.0f;
+constexpr float kUgol_pokoya = -95.0f;  // where a released handle springs back
+constexpr float kPachka_verh = 3.2f;
+constexpr float kPachka_niz = -0.5f;
+constexpr float kZep_verh = 5.5f;
+constexpr float kZep_niz = 2.0f;
+
+void sdvig_y(hw::GameObject& o, float dy) {
+  hw::Transform& t = o.transform();
+  const hw::Vec3 p = t.position();
+  t.set_position(hw::Vec3(p.x, p.y + dy, p.z));
+}
+
+// Turns the direction at the turning points of `by`, then moves every object of `move` by
+// one step in that direction (+1 is down).
+void shag(hw::GameObject& by, float verh, float niz, float smechenie, float& k,
+          std::initializer_list<hw::GameObject*> move) {
+  const float y = by.transform().position().y;
+  if (y > verh) k = 1.0f;
+  if (y < niz) k = -1.0f;
+  for (hw::GameObject* o : move) sdvig_y(*o, -smechenie * k);
+}
+}  // namespace
+
+void Povorot(hw::Engine& engine, hw::Transform& rychag, bool& Dvizh_pachki) {
+  const float z = rychag.rotation_quaternion_z();
+  Dvizh_pachki = z > kPodnyat;
+  if (z >= kNiz && z <= 0.0f) {
+    rychag.set_rotation(kUgol_na_y * engine.screen_to_world(engine.input().pointer).y);
+  }
+  const float z_2 = rychag.rotation_quaternion_z();
+  if (z_2 >= 0.0f) {
+    rychag.set_rotation(kUgol_verh);
+  } else if (z_2 <= kNiz) {
+    rychag.set_rotation(kUgol_niz);
+  }
+}
+
+void Otpustit(hw::Transform& rychag, bool& Dvizh_pachki) {
+  rychag.set_rotation(kUgol_pokoya);
+  Dvizh_pachki = false;
+}
+
+void Shag(std::initializer_list<Svyaz> svyazi) {
+  for (const Svyaz& s : svyazi) {
+    if (!Game_data::L1_Gol_3_OK) {
+      shag(*s.pachka, kPachka_verh, kPachka_niz, s.smechenie, *s.k, {s.pachka, s.zep});
+    } else {
+      shag(*s.zep, kZep_verh, kZep_niz, s.smechenie, *s.k, {s.zep});
+    }
+  }
+}
+
+}  // namespace gol_3
+
+namespace {
+// The handle a drag turns: the one the scene passes, else the lever's own.
+hw::Transform& ruchka(hw::GameObject* obj, const hw::Ref<hw::GameObject>& rychag) {
+  return obj ? obj->transform() : rychag->transform();
+}
+
+// What every lever does after its packs have moved: the guard, the rattle, the release of
+// the guard 0.1 s later.
+template <class T>
+void posle_shaga(T& r) {
+  r.zaderzhka = true;
+  r.myFx->play_one_shot(r.Zvuk_zep);
+  r.invoke(&T::Zaderhzka, gol_3::kZaderzhka);
+}
+
+template <class T>
+void otpustit(T& r) {
+  r.myFx->play_one_shot(r.Zvuk);
+  gol_3::Otpustit(r.rychag->transform(), r.Dvizh_pachki);
+}
+}  // namespace
+
+// ---- Rychag_1 ----
+
+void Rychag_1::on_start() {
+  Gol_3 = gol_2::naiti<Golovolomka_3>(engine(), "Golovolomka_3");
+  k = 1.0f;
+}
+
+void Rychag_1::on_fixed_step() {
+  if (!Dvizh_pachki || zaderzhka) return;
+  gol_3::Shag({{zep_3.get(), pachka_3.get(), smechenie, &k}});
+  posle_shaga(*this);
+}
+
+void Rychag_1::on_release() { otpustit(*this); }
+
+void Rychag_1::Set_Drag(hw::GameObject* obj) {
+  gol_3::Povorot(engine(), ruchka(obj, rychag), Dvizh_pachki);
+}
+
+void Rychag_1::Zaderhzka() { zaderzhka = false; }
+
+// ---- Rychag_2 ----
+
+void Rychag_2::on_start() {
+  Gol_3 = gol_2::naiti<Golovolomka_3>(engine(), "Golovolomka_3");
+  k = 1.0f;
+  k_2 = 1.0f;
+  k_3 = -1.0f;
+}
+
+void Rychag_2::on_fixed_step() {
+  if (!Dvizh_pachki || zaderzhka) return;
+  gol_3::Shag({{zep_3.get(), pachka_3.get(), smechenie, &k},
+               {zep_1.get(), pachka_1.get(), smechenie_2, &k_2},
+               {zep_2.get(), pachka_2.get(), smechenie_3, &k_3}});
+  posle_shaga(*this);
+}
+
+void Rychag_2::on_release() { otpustit(*this); }
+
+void Rychag_2::Set_Drag(hw::GameObject* obj) {
+  gol_3::Povorot(engine(), ruchka(obj, rychag), Dvizh_pachki);
+}
+
+void Rychag_2::Zaderhzka() { zaderzhka = false; }
+
+// ---- Rychag_3 ----
+
+void Rychag_3::on_start() {
+  Gol_3 = gol_2::naiti<Golovolomka_3>(engine(), "Golovolomka_3");
+  k = 1.0f;
+  k_2 = -1.0f;
+}
+
+void Rychag_3::on_fixed_step() {
+  if (!Dvizh_pachki || zaderzhka) return;
+  gol_3::Shag({{zep_3.get(), pachka_3.get(), smechenie, &k},
+               {zep_1.get(), pachka_1.get(), smechenie_2, &k_2}});
+  posle_shaga(*this);
+}
+
+void Rychag_3::on_release() { otpustit(*this); }
+
+void Rychag_3::Set_Drag(hw::GameObject* obj) {
+  gol_3::Povorot(engine(), ruchka(obj, rychag), Dvizh_pachki);
+}
+
+void Rychag_3::Zaderhzka() { zaderzhka = false; }
+
+// clang-format off
+HW_SCRIPT(Rychag_1,
+    HW_FIELD(rychag) HW_FIELD(zep_3) HW_FIELD(pachka_3) HW_FIELD(Dvizh_pachki)
+    HW_FIELD(zaderzhka) HW_FIELD(smechenie) HW_FIELD(k) HW_FIELD(myFx) HW_FIELD(Zvuk)
+    HW_FIELD(Zvuk_zep) HW_FIELD(Gol_3) HW_METHOD(Set_Drag) HW_METHOD(Zaderhzka))
+
+HW_SCRIPT(Rychag_2,
+    HW_FIELD(rychag) HW_FIELD(zep_3) HW_FIELD(pachka_3) HW_FIELD(zep_1) HW_FIELD(pachka_1)
+    HW_FIELD(zep_2) HW_FIELD(pachka_2) HW_FIELD(Dvizh_pachki) HW_FIELD(zaderzhka)
+    HW_FIELD(smechenie) HW_FIELD(smechenie_2) HW_FIELD(smechenie_3) HW_FIELD(k) HW_FIELD(k_2)
+    HW_FIELD(k_3) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(Zvuk_zep) HW_FIELD(Gol_3)
+    HW_METHOD(Set_Drag) HW_METHOD(Zaderhzka))
+
+HW_SCRIPT(Rychag_3,
+    HW_FIELD(rychag) HW_FIELD(zep_3) HW_FIELD(pachka_3) HW_FIELD(zep_1) HW_FIELD(pachka_1)
+    HW_FIELD(Dvizh_pachki) HW_FIELD(zaderzhka) HW_FIELD(smechenie) HW_FIELD(smechenie_2)
+    HW_FIELD(k) HW_FIELD(k_2) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(Zvuk_zep) HW_FIELD(Gol_3)
+    HW_METHOD(Set_Drag) HW_METHOD(Zaderhzka))
+// clang-format on
