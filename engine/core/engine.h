@@ -74,6 +74,12 @@ class Engine {
 
   // ---- objects ----
   GameObject* find(std::string_view name) const;
+  // The component T (a script, a sprite...) of the active object of that name, or null.
+  template <class T>
+  T* find_component(std::string_view name) const {
+    GameObject* o = find(name);
+    return o ? o->get_component<T>() : nullptr;
+  }
   GameObject* find_path(std::string_view path) const;
   GameObject* find_with_tag(std::string_view tag) const;
   std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;

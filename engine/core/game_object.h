@@ -124,4 +124,9 @@ class GameObject : public Lifetime {
   std::vector<std::unique_ptr<GameObject>> children_;
 };
 
+// Switches an object that may be missing (an optional scene reference) on or off.
+inline void set_active(GameObject* o, bool on) {
+  if (o) o->set_active(on);
+}
+
 }  // namespace hw

@@ -193,13 +193,14 @@ void AgentScript::Nevidimka(float time) {
 
 void AgentScript::Nevidimka_off() { Telo->set_active(true); }
 
-void AgentScript::Order(int32_t ord) {
-  for (hw::Sprite* s : game_object().get_components_in_children<hw::Sprite>()) s->order = ord;
+void AgentScript::Order(int32_t ord) { Order_vse(game_object(), ord); }
+
+void Order_vse(hw::GameObject& object, int32_t order) {
+  for (hw::Sprite* s : object.get_components_in_children<hw::Sprite>()) s->order = order;
 }
 
 AgentScript* find_AgentScript(hw::Engine& engine) {
-  hw::GameObject* player = engine.find("Player");
-  return player ? player->get_component<AgentScript>() : nullptr;
+  return engine.find_component<AgentScript>("Player");
 }
 
 bool player_within(const hw::GameObject& object, const hw::GameObject& player, float radius) {

@@ -96,3 +96,7 @@ bool player_within(const hw::GameObject& object, const hw::GameObject& player, f
 //                                                               someone else had set.
 void lock_taps(AgentScript& AgScr, bool& saved);
 void unlock_taps(AgentScript& AgScr, bool saved);
+
+// The draw-order convention: every sprite of `object` and of all its descendants gets
+// `order` (the player behind a wall at -40, a fence in front of him, a rider at -9).
+void Order_vse(hw::GameObject& object, int32_t order);

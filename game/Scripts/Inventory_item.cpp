@@ -4,8 +4,7 @@
 #include "engine/render/sprite.h"
 
 Molnia_begunok* find_Molnia_begunok(hw::Engine& engine) {
-  hw::GameObject* o = engine.find("Molnia_beg");
-  return o ? o->get_component<Molnia_begunok>() : nullptr;
+  return engine.find_component<Molnia_begunok>("Molnia_beg");
 }
 
 void set_item_unmasked(hw::GameObject& item, bool unmasked) {

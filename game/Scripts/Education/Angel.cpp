@@ -36,7 +36,6 @@ void Angel::on_start() {
 bool Angel::fly_to(const hw::Vec3& target, float v) {
   hw::Transform& t = transform();
   hw::Vec3 p = hw::move_towards(t.position(), target, v * engine().delta_time());
-  p.z = 0.0f;
   t.set_position(p);
   return hw::distance_xy(p, target) < kArrived;
 }

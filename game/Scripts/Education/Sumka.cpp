@@ -24,7 +24,6 @@ void Sumka::on_frame() {
   hw::Transform& t = transform();
   hw::Vec3 p = hw::move_towards(t.position(), Tochka_sumka->transform().position(),
                                 kSpeed * engine().delta_time());
-  p.z = 0.0f;
   t.set_position(p);
   if (hw::distance_xy(p, Tochka_sumka->transform().position()) < kArrived) {
     myFx->play_one_shot(Zvuk_2);

@@ -8,13 +8,6 @@ constexpr float kSkorost = 4.0f;
 constexpr float kUPlayera = 2.8f;
 constexpr float kVysota = 10.0f;
 constexpr float kPrilet = 0.5f;
-
-hw::Vec3 shag_k(hw::Vec3 from, hw::Vec3 to, float step) {
-  to.z = 0.0f;
-  hw::Vec3 p = hw::move_towards(from, to, step);
-  p.z = 0.0f;
-  return p;
-}
 }  // namespace
 
 void Angel_help::on_start() {
@@ -41,7 +34,7 @@ void Angel_help::on_frame() {
 
   const float step = speed * engine().delta_time();
   if (etap == 1 && player) {
-    t.set_position(shag_k(t.position(), player->transform().position(), step));
+    t.set_position(hw::move_towards(t.position(), player->transform().position(), step));
     if (hw::distance_xy(t.position(), player->transform().position()) < kUPlayera) {
       if (animator) animator->play("Angel_help_2");
       etap = 3;
@@ -61,7 +54,7 @@ void Angel_help::on_frame() {
   if (etap == 5) {
     hw::Vec3 cel = camera_ ? camera_->transform().position() : hw::Vec3{};
     cel.y += kVysota;
-    t.set_position(shag_k(t.position(), cel, step));
+    t.set_position(hw::move_towards(t.position(), cel, step));
     cel.z = 0.0f;
     if (hw::distance_xy(t.position(), cel) < kPrilet) {
       if (help_) {

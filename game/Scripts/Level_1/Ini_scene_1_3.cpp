@@ -15,10 +15,6 @@ constexpr int32_t kVodaTechet = 1;
 constexpr int32_t kPotop = 3;
 constexpr int32_t kEtapVDushe = 5;
 
-void set_active(hw::GameObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-
 bool on(const hw::GameObject* o) { return o && o->active_self(); }
 
 }  // namespace
@@ -29,13 +25,13 @@ void Ini_scene_1_3::on_start() {
   AgScr = find_AgentScript(engine());
   if (hw::GameObject* o = engine().find("Kran_magnit")) Kran_Magn = o->get_component<Kran_magnit>();
 
-  if (Game_data::L1_knopka_2_vkl) set_active(Dver.get(), false);
+  if (Game_data::L1_knopka_2_vkl) hw::set_active(Dver.get(), false);
 
   const bool otkryt = Game_data::L1_Gol_4_schkaf_open;
-  set_active(Dveri_otkr_0.get(), otkryt);
-  set_active(Dveri_otkr_1.get(), otkryt);
-  set_active(Dveri_0.get(), !otkryt);
-  set_active(Dveri_1.get(), !otkryt);
+  hw::set_active(Dveri_otkr_0.get(), otkryt);
+  hw::set_active(Dveri_otkr_1.get(), otkryt);
+  hw::set_active(Dveri_0.get(), !otkryt);
+  hw::set_active(Dveri_1.get(), !otkryt);
 
   if (Game_data::L1_pervyi_zapusk_1_3 == 0) {
     Game_data::L1_pervyi_zapusk_1_3 = 1;
@@ -51,19 +47,19 @@ void Ini_scene_1_3::on_start() {
 }
 
 void Ini_scene_1_3::dush() {
-  if (!Game_data::L1_Gol_4_probka_vykl) set_active(probka.get(), Game_data::L1_Gol_4_schkaf_open);
-  if (Game_data::L1_Gol_4_probka_na_dush_vkl) set_active(probka_na_dush.get(), true);
+  if (!Game_data::L1_Gol_4_probka_vykl) hw::set_active(probka.get(), Game_data::L1_Gol_4_schkaf_open);
+  if (Game_data::L1_Gol_4_probka_na_dush_vkl) hw::set_active(probka_na_dush.get(), true);
   if (!Game_data::L1_Gol_4_kran_na_dush_vkl) return;
 
-  set_active(kran_dush.get(), true);
+  hw::set_active(kran_dush.get(), true);
   const bool probka_v_slive = on(probka_na_dush.get());
   if (Game_data::L1_Gol_4_kran_open == kVodaTechet && !probka_v_slive) {
     if (kran_dush) kran_dush->transform().set_rotation(kUgolOtkryt);
-    set_active(voda_dush.get(), true);
-    set_active(luza_dush.get(), true);
+    hw::set_active(voda_dush.get(), true);
+    hw::set_active(luza_dush.get(), true);
   } else if (Game_data::L1_Gol_4_kran_open == kPotop && probka_v_slive) {
-    set_active(voda_dush.get(), true);
-    set_active(luza_dush.get(), true);
+    hw::set_active(voda_dush.get(), true);
+    hw::set_active(luza_dush.get(), true);
     if (animator_2) animator_2->play("voda_3");
     invoke(&Ini_scene_1_3::Zaderzhka_voda_utek, kVodaUtek);
     int32_t& etap = Game_data::L1_Gol_4_Chert_1_etap;
@@ -75,7 +71,7 @@ void Ini_scene_1_3::dush() {
       invoke(&Ini_scene_1_3::Ini_Chert_1_etap_ne_5, kChertSnova);
     }
   }
-  if (Game_data::L1_Gol_4_kran_na_dush_slom) set_active(kran_dush.get(), false);
+  if (Game_data::L1_Gol_4_kran_na_dush_slom) hw::set_active(kran_dush.get(), false);
 }
 
 void Ini_scene_1_3::Zaderzhka_voda_utek() {
@@ -86,7 +82,7 @@ void Ini_scene_1_3::Ini_Chert_1_etap_5() {
   Game_data::L1_Gol_4_Chert_1_etap = kEtapVDushe;
   if (Chert1_ && Tochka_chert_0_0_)
     Chert1_->transform().set_position(Tochka_chert_0_0_->transform().position());
-  set_active(rugan.get(), true);
+  hw::set_active(rugan.get(), true);
 }
 
 void Ini_scene_1_3::Ini_Chert_1_etap_ne_5() {

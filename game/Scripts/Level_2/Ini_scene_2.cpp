@@ -5,7 +5,6 @@
 #include "engine/core/engine.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/render/sprite.h"
-#include "game/Scripts/Level_2/Order_l2.h"
 #include "game/Scripts/Menu/Game_data.h"
 
 namespace {
@@ -67,7 +66,6 @@ void Ini_scene_2::on_frame() {
   t.set_local_scale(s);
   const hw::Vec3 cel = Tochka_3->transform().position();
   hw::Vec3 p = hw::move_towards(t.position(), cel, speed * engine().delta_time());
-  p.z = 0.0f;
   t.set_position(p);
   Oblako->transform().set_position(p);
 

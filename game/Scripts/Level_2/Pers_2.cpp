@@ -55,7 +55,6 @@ bool Pers_2::Shag(const hw::GameObject& tochka, float v) {
   hw::Transform& t = Avto_pers_2->transform();
   const hw::Vec3 cel = tochka.transform().position();
   hw::Vec3 p = hw::move_towards(t.position(), cel, v * engine().delta_time());
-  p.z = 0.0f;
   t.set_position(p);
   return hw::distance_xy(p, cel) < kPriehal;
 }

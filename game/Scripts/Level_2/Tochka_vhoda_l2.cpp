@@ -1,7 +1,6 @@
 #include "game/Scripts/Level_2/Tochka_vhoda_l2.h"
 
 #include "engine/core/engine.h"
-#include "game/Scripts/Level_2/Order_l2.h"
 #include "game/Scripts/Menu/Game_data.h"
 
 namespace {

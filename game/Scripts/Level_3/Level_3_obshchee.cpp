@@ -8,22 +8,9 @@
 namespace level3 {
 
 float shag_k(hw::GameObject& o, hw::Vec3 target, float max_step) {
-  hw::Vec3 p = o.transform().position();
-  const float d = hw::distance_xy(p, target);
-  if (d <= max_step || d == 0.0f) {
-    p.x = target.x;
-    p.y = target.y;
-  } else {
-    p.x += (target.x - p.x) / d * max_step;
-    p.y += (target.y - p.y) / d * max_step;
-  }
-  p.z = 0.0f;
+  const hw::Vec3 p = hw::move_towards(o.transform().position(), target, max_step);
   o.transform().set_position(p);
   return hw::distance_xy(p, target);
-}
-
-void order_vse(hw::GameObject& o, int32_t order) {
-  for (hw::Sprite* s : o.get_components_in_children<hw::Sprite>()) s->order = order;
 }
 
 void pokazat(hw::GameObject* obj, const hw::Sprite* look) {

@@ -1,5 +1,5 @@
-// Small helpers shared by the level-3 scripts: the move-towards step of scripted motion,
-// the two kinds of draw-order change, and swapping a sprite's look.
+// Small helpers shared by the level-3 scripts: the move-towards step of scripted motion
+// and swapping a sprite's look.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +14,6 @@ namespace level3 {
 // One move-towards step of `o` to `target` by at most `max_step` in x and y, z set to 0;
 // never overshoots. Returns the distance (x and y) left afterwards.
 float shag_k(hw::GameObject& o, hw::Vec3 target, float max_step);
-
-// Every sprite under `o` (itself included) gets draw order `order`.
-void order_vse(hw::GameObject& o, int32_t order);
 
 // `obj`'s own sprite takes on the look `look`; nothing when either is missing.
 void pokazat(hw::GameObject* obj, const hw::Sprite* look);

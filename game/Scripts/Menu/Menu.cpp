@@ -90,15 +90,15 @@ void Menu::Zaderzhka_exit() { engine().destroy(game_object()); }
 
 void Menu::Menu_save() {
   click();
-  show_object(Menu_save_panel, true);
+  hw::set_active(Menu_save_panel, true);
 }
 
 void Menu::Menu_load() {
   click();
-  show_object(Menu_load_panel, true);
+  hw::set_active(Menu_load_panel, true);
 }
 
-void Menu::Menu_Option() { show_object(Menu_option_panel, true); }
+void Menu::Menu_Option() { hw::set_active(Menu_option_panel, true); }
 
 void Menu::Menu_end() {
   click();
@@ -114,7 +114,7 @@ void Menu::Menu_end() {
 
 void Menu::Menu_panel_off(hw::GameObject* panel) {
   click();
-  show_object(panel, false);
+  hw::set_active(panel, false);
 }
 
 // ---- slots ---------------------------------------------------------------------------------
@@ -134,7 +134,7 @@ void Menu::Menu_slot_save(hw::GameObject* slot_s) {
   Save_data::save_slot(url, name);
   // A slot without its picture still loads; it keeps showing the placeholder.
   if (texture) Save_data::write_screenshot(url, name, *texture);
-  show_object(Menu_save_panel, false);
+  hw::set_active(Menu_save_panel, false);
 }
 
 void Menu::Menu_slot_load(hw::GameObject* slot_s) {
@@ -164,12 +164,12 @@ void Menu::Menu_vopros_del_save(hw::GameObject* slot_s) {
   hw::GameObject& slot = slot_button(slot_s, "Menu_vopros_del_save");
   if (!slot_has_save(slot, sprite_zaglushka)) return;
   Activ_slot = &slot;
-  show_object(vopros, true);
+  hw::set_active(vopros, true);
   click();
 }
 
 void Menu::Menu_del_save_yes() {
-  show_object(vopros, false);
+  hw::set_active(vopros, false);
   if (!Activ_slot) return;
   hw::GameObject& slot = *Activ_slot;
   delete_slot_files(url, slot, sprite_zaglushka);
@@ -177,7 +177,7 @@ void Menu::Menu_del_save_yes() {
 }
 
 void Menu::Menu_del_save_no() {
-  show_object(vopros, false);
+  hw::set_active(vopros, false);
   click();
 }
 

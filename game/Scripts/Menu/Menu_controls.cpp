@@ -10,13 +10,9 @@
 
 float level_decibels(float level) { return level != 0.0f ? level - 100.0f : kDefaultDecibels; }
 
-void show_object(hw::GameObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-
 void knopka_look(hw::GameObject* on, hw::GameObject* off, bool pressed) {
-  show_object(on, pressed);
-  show_object(off, !pressed);
+  hw::set_active(on, pressed);
+  hw::set_active(off, !pressed);
 }
 
 void controls_from_settings(hw::AudioMixer& mixer, const Settings_controls& c) {
@@ -25,11 +21,11 @@ void controls_from_settings(hw::AudioMixer& mixer, const Settings_controls& c) {
   if (c.slider_music) c.slider_music->set_value(level_decibels(S::Music_level));
   if (c.slider_light) c.slider_light->set_value(S::Light_level != 0.0f ? S::Light_level : 1.0f);
   if (S::Sound_level_off) {
-    show_object(c.sound_level_off, true);
+    hw::set_active(c.sound_level_off, true);
     mixer.set_float("Sound_level", kMutedDecibels);
   }
   if (S::Music_level_off) {
-    show_object(c.music_level_off, true);
+    hw::set_active(c.music_level_off, true);
     mixer.set_float("Music_level", kMutedDecibels);
   }
   if (c.toggle_full_screen) c.toggle_full_screen->set_value(!S::Full_Screen_off);
@@ -42,10 +38,10 @@ void volume_changed(hw::AudioMixer& mixer, const hw::Slider& slider, std::string
   mixer.set_float(parameter, db);
   if (db > kOffDecibels && off) {
     off = false;
-    show_object(marker, false);
+    hw::set_active(marker, false);
   } else if (db <= kOffDecibels && !off) {
     off = true;
-    show_object(marker, true);
+    hw::set_active(marker, true);
     mixer.set_float(parameter, kMutedDecibels);
   }
 }
@@ -53,7 +49,7 @@ void volume_changed(hw::AudioMixer& mixer, const hw::Slider& slider, std::string
 void volume_off_on(hw::AudioMixer& mixer, bool& off, hw::Slider* slider, std::string_view parameter,
                    hw::GameObject* marker) {
   off = !off;
-  show_object(marker, off);
+  hw::set_active(marker, off);
   if (!off) return;
   if (slider) slider->set_value(kOffDecibels);
   mixer.set_float(parameter, kMutedDecibels);

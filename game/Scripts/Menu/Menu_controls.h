@@ -36,7 +36,6 @@ struct Settings_controls {
 // the default.
 float level_decibels(float level);
 
-void show_object(hw::GameObject* o, bool on);
 // A push button's look: the pressed picture shown and the released one hidden,
 // or back.
 void knopka_look(hw::GameObject* on, hw::GameObject* off, bool pressed);

@@ -36,7 +36,7 @@ void Korpus_start::knopka_released(hw::GameObject* on, hw::GameObject* off) {
   knopka_look(on, off, false);
 }
 
-void Korpus_start::show_body(bool on) { show_object(korpus_start, on); }
+void Korpus_start::show_body(bool on) { hw::set_active(korpus_start, on); }
 
 void Korpus_start::Knopka_0_Down() { knopka_down(Knopka_0_on, Knopka_0_off); }
 void Korpus_start::Knopka_1_Down() { knopka_down(Knopka_1_on, Knopka_1_off); }
@@ -53,7 +53,7 @@ void Korpus_start::Knopka_0_Up() {
 void Korpus_start::Knopka_1_Up() {
   Norm_svet();
   show_body(false);
-  show_object(menu_load, true);
+  hw::set_active(menu_load, true);
   knopka_released(Knopka_1_on, Knopka_1_off);
 }
 
@@ -64,12 +64,12 @@ void Korpus_start::Knopka_3_Up() { engine().quit(); }
 void Korpus_start::Knopka_4_Up() {
   using S = Game_data_sounds;
   Norm_svet();
-  show_object(option, true);
+  hw::set_active(option, true);
   if (slider_sound) slider_sound->set_value(S::Sound_level - 100.0f);
   if (slider_music) slider_music->set_value(S::Music_level - 100.0f);
   if (slider_light) slider_light->set_value(S::Light_level);
-  show_object(sound_level_off, S::Sound_level_off);
-  show_object(music_level_off, S::Music_level_off);
+  hw::set_active(sound_level_off, S::Sound_level_off);
+  hw::set_active(music_level_off, S::Music_level_off);
   show_body(false);
   knopka_released(Knopka_4_on, Knopka_4_off);
 }

@@ -6,8 +6,8 @@ void Lampa_start::on_press() {
   if (block) return;
   block = true;
   if (myFx) myFx->play_one_shot(Zvuk);
-  show_object(lampa_off, true);
-  show_object(lampa_on, false);
+  hw::set_active(lampa_off, true);
+  hw::set_active(lampa_on, false);
 }
 
 HW_SCRIPT(Lampa_start,

@@ -39,7 +39,7 @@ void Load_start_menu::on_start() {
 void Load_start_menu::on_frame() {
   if (!engine().input().back) return;
   game_object().set_active(false);
-  show_object(korpus_start, true);
+  hw::set_active(korpus_start, true);
   if (global_Light_2D) global_Light_2D->intensity = Game_data_sounds::Light_level;
 }
 
@@ -65,12 +65,12 @@ void Load_start_menu::Menu_vopros_del_save(hw::GameObject* slot_s) {
   hw::GameObject& slot = slot_button(slot_s, "Menu_vopros_del_save");
   if (!slot_has_save(slot, sprite_zaglushka)) return;
   Activ_slot = &slot;
-  show_object(vopros, true);
+  hw::set_active(vopros, true);
   click();
 }
 
 void Load_start_menu::Menu_del_save_yes() {
-  show_object(vopros, false);
+  hw::set_active(vopros, false);
   if (!Activ_slot) return;
   delete_slot_files(url, *Activ_slot, sprite_zaglushka);
   Activ_slot = nullptr;
@@ -78,7 +78,7 @@ void Load_start_menu::Menu_del_save_yes() {
 }
 
 void Load_start_menu::Menu_del_save_no() {
-  show_object(vopros, false);
+  hw::set_active(vopros, false);
   click();
 }
 

@@ -19,7 +19,7 @@ void Option_ESC::on_frame() {
   if (!engine().input().back) return;
   if (slider_sound) Game_data_sounds::Sound_level = slider_sound->value() + 100.0f;
   if (slider_music) Game_data_sounds::Music_level = slider_music->value() + 100.0f;
-  show_object(korpus_start, true);
+  hw::set_active(korpus_start, true);
   try {
     korpus->Save_sounds_levels();
   } catch (const std::exception& e) {

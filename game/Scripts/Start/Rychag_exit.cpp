@@ -36,8 +36,8 @@ void Rychag_exit::on_frame() {
 
 hw::Routine Rychag_exit::Lampy() {
   for (size_t i = 0; i < Lampy_on.size(); ++i) {
-    show_object(Lampy_on[i], false);
-    if (i < Lampy_off.size()) show_object(Lampy_off[i], true);
+    hw::set_active(Lampy_on[i], false);
+    if (i < Lampy_off.size()) hw::set_active(Lampy_off[i], true);
     if (myFx) myFx->play_one_shot(Zvuk_2);
     co_await hw::wait_seconds(kLampStep);
   }

@@ -3,8 +3,7 @@
 #include "engine/core/engine.h"
 
 Golovolomka_1_big* find_Golovolomka_1_big(hw::Engine& engine) {
-  hw::GameObject* o = engine.find("GL_1_big");
-  return o ? o->get_component<Golovolomka_1_big>() : nullptr;
+  return engine.find_component<Golovolomka_1_big>("GL_1_big");
 }
 
 void zapomnit_polozhenie(const hw::GameObject& label, float& x, float& y, float& z) {

@@ -32,7 +32,7 @@ void poryadok_chastei(std::vector<hw::Ref<hw::GameObject>>& Chasti, hw::Ref<hw::
 }
 
 bool panel_uvelichena(hw::Engine& engine) {
-  const Gol_2_big* big = naiti<Gol_2_big>(engine, "Korpus");
+  const Gol_2_big* big = engine.find_component<Gol_2_big>("Korpus");
   return big && big->Golovolomka_big;
 }
 
@@ -41,11 +41,11 @@ bool panel_uvelichena(hw::Engine& engine) {
 void Gol_2_big::on_start() {
   hw::Engine& e = engine();
   AgScr = find_AgentScript(e);
-  gol_2_sen = gol_2::naiti<Gol_2_sensor>(e, "Knopki");
-  gol_2_kn_1 = gol_2::naiti<Gol_2_knopka_1>(e, "Knopka_1");
-  gol_2_kn_2 = gol_2::naiti<Gol_2_knopka_2>(e, "Knopka_2");
-  gol_2_kn_3 = gol_2::naiti<Gol_2_knopka_3>(e, "Knopka_3");
-  gol_2_kn_4 = gol_2::naiti<Gol_2_knopka_4>(e, "Knopka_4");
+  gol_2_sen = e.find_component<Gol_2_sensor>("Knopki");
+  gol_2_kn_1 = e.find_component<Gol_2_knopka_1>("Knopka_1");
+  gol_2_kn_2 = e.find_component<Gol_2_knopka_2>("Knopka_2");
+  gol_2_kn_3 = e.find_component<Gol_2_knopka_3>("Knopka_3");
+  gol_2_kn_4 = e.find_component<Gol_2_knopka_4>("Knopka_4");
   const int32_t x = Game_data::L1_Gol_2_X;
   const int32_t y = Game_data::L1_Gol_2_Y;
   if (x >= 0 && x <= 2) animator->play(kSostoyanie_X[x]);

@@ -14,10 +14,10 @@ constexpr float kZaderzhka = 0.6f;
 void Gol_2_exit::on_start() {
   hw::Engine& e = engine();
   AgScr = find_AgentScript(e);
-  gol_2_big_ = gol_2::naiti<Gol_2_big>(e, "Korpus");
-  gol_2_kn_1 = gol_2::naiti<Gol_2_knopka_1>(e, "Knopka_1");
-  gol_2_kn_2 = gol_2::naiti<Gol_2_knopka_2>(e, "Knopka_2");
-  gol_2_kn_4 = gol_2::naiti<Gol_2_knopka_4>(e, "Knopka_4");
+  gol_2_big_ = e.find_component<Gol_2_big>("Korpus");
+  gol_2_kn_1 = e.find_component<Gol_2_knopka_1>("Knopka_1");
+  gol_2_kn_2 = e.find_component<Gol_2_knopka_2>("Knopka_2");
+  gol_2_kn_4 = e.find_component<Gol_2_knopka_4>("Knopka_4");
 }
 
 void Gol_2_exit::on_press() {

@@ -6,7 +6,7 @@
 #include "game/Scripts/Menu/Game_data.h"
 
 void Gol_2_knopka_2::on_start() {
-  gol_2_sensor_ = gol_2::naiti<Gol_2_sensor>(engine(), "Knopki");
+  gol_2_sensor_ = engine().find_component<Gol_2_sensor>("Knopki");
   AgScr = find_AgentScript(engine());
   if (Game_data::L1_knopka_2_vkl) animator->play("Knopka_2_speed");
 }

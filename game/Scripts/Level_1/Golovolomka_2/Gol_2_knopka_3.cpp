@@ -9,9 +9,9 @@ constexpr float kOstorozhno = 4.0f;
 }  // namespace
 
 void Gol_2_knopka_3::on_start() {
-  gol_2_sensor_ = gol_2::naiti<Gol_2_sensor>(engine(), "Knopki");
+  gol_2_sensor_ = engine().find_component<Gol_2_sensor>("Knopki");
   AgScr = find_AgentScript(engine());
-  gol_2_big_ = gol_2::naiti<Gol_2_big>(engine(), "Korpus");
+  gol_2_big_ = engine().find_component<Gol_2_big>("Korpus");
   // The bar goes up whenever the machine is started, wherever that happened.
   if (Game_data::L1_Gol_2_rychag == 0) {
     Game_data::L1_knopka_3_vkl = false;

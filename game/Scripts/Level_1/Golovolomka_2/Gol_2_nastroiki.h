@@ -36,11 +36,5 @@ inline const Nastroika* nastroika(int32_t value) {
   return value >= 0 && value <= 2 ? &kNastroiki[value] : nullptr;
 }
 
-// The script T on the active scene object of that name, or null.
-template <class T>
-T* naiti(hw::Engine& engine, std::string_view name) {
-  hw::GameObject* o = engine.find(name);
-  return o ? o->get_component<T>() : nullptr;
-}
 
 }  // namespace gol_2

@@ -12,9 +12,9 @@ constexpr float kShag_vremya = 0.2f;
 }  // namespace
 
 void Rychag::on_start() {
-  sensor = gol_2::naiti<Gol_2_sensor_rychag>(engine(), "Rychag_sensor");
+  sensor = engine().find_component<Gol_2_sensor_rychag>("Rychag_sensor");
   AgScr = find_AgentScript(engine());
-  gol_2_scene_1_ = gol_2::naiti<Gol_2_scene_1>(engine(), "Golovolomka_2");
+  gol_2_scene_1_ = engine().find_component<Gol_2_scene_1>("Golovolomka_2");
   if (Game_data::L1_Monitor_razbit) {
     rychag->set_active(false);
     return;

@@ -91,7 +91,7 @@ void otpustit(T& r) {
 // ---- Rychag_1 ----
 
 void Rychag_1::on_start() {
-  Gol_3 = gol_2::naiti<Golovolomka_3>(engine(), "Golovolomka_3");
+  Gol_3 = engine().find_component<Golovolomka_3>("Golovolomka_3");
   k = 1.0f;
 }
 
@@ -112,7 +112,7 @@ void Rychag_1::Zaderhzka() { zaderzhka = false; }
 // ---- Rychag_2 ----
 
 void Rychag_2::on_start() {
-  Gol_3 = gol_2::naiti<Golovolomka_3>(engine(), "Golovolomka_3");
+  Gol_3 = engine().find_component<Golovolomka_3>("Golovolomka_3");
   k = 1.0f;
   k_2 = 1.0f;
   k_3 = -1.0f;
@@ -137,7 +137,7 @@ void Rychag_2::Zaderhzka() { zaderzhka = false; }
 // ---- Rychag_3 ----
 
 void Rychag_3::on_start() {
-  Gol_3 = gol_2::naiti<Golovolomka_3>(engine(), "Golovolomka_3");
+  Gol_3 = engine().find_component<Golovolomka_3>("Golovolomka_3");
   k = 1.0f;
   k_2 = -1.0f;
 }

@@ -4,9 +4,6 @@
 #include "game/Scripts/Menu/Game_data.h"
 
 namespace {
-void set_active(hw::GameObject* o, bool on) {
-  if (o) o->set_active(on);
-}
 }  // namespace
 
 void Dver_schkaf::on_start() {
@@ -23,11 +20,11 @@ void Dver_schkaf::on_press() {
 
   const bool otkryt = !Game_data::L1_Gol_4_schkaf_open;
   Game_data::L1_Gol_4_schkaf_open = otkryt;
-  set_active(Dveri_otkr_0.get(), otkryt);
-  set_active(Dveri_otkr_1.get(), otkryt);
-  set_active(Dveri_0.get(), !otkryt);
-  set_active(Dveri_1.get(), !otkryt);
-  if (!Game_data::L1_Gol_4_probka_vykl) set_active(Probka_.get(), otkryt);
+  hw::set_active(Dveri_otkr_0.get(), otkryt);
+  hw::set_active(Dveri_otkr_1.get(), otkryt);
+  hw::set_active(Dveri_0.get(), !otkryt);
+  hw::set_active(Dveri_1.get(), !otkryt);
+  if (!Game_data::L1_Gol_4_probka_vykl) hw::set_active(Probka_.get(), otkryt);
   if (myFx) myFx->play_one_shot(Zvuk);
 }
 

@@ -26,16 +26,6 @@ void agent(AgentScript& AgScr, bool on) {
   if (AgScr.agent) AgScr.agent->set_enabled(on);
 }
 
-void order(hw::GameObject& o, int32_t ord) {
-  for (hw::Sprite* s : o.get_components_in_children<hw::Sprite>()) s->order = ord;
-}
-
-template <class T>
-T* find_on(hw::Engine& engine, const char* name) {
-  hw::GameObject* o = engine.find(name);
-  return o ? o->get_component<T>() : nullptr;
-}
-
 }  // namespace
 
 template <class Knopka>
@@ -44,11 +34,11 @@ void Knopka_lifta<Knopka>::on_start() {
   if (!k.AgScr) k.AgScr = find_AgentScript(engine());
   if (!k.kabina()) {
     using Kabina = std::remove_pointer_t<decltype(k.kabina().get())>;
-    k.kabina() = find_on<Kabina>(engine(), "Kabina_lifta");
+    k.kabina() = engine().find_component<Kabina>("Kabina_lifta");
   }
   if (!k.dveri()) {
     using Dveri = std::remove_pointer_t<decltype(k.dveri().get())>;
-    k.dveri() = find_on<Dveri>(engine(), Knopka::kDveri);
+    k.dveri() = engine().find_component<Dveri>(Knopka::kDveri);
   }
   if (!k.AgScr || !k.kabina() || !k.dveri() || !k.animator || !k.Player || !k.tochka_v_cab)
     engine().log().error(game_object().name() + ": the lift button is missing a part");
@@ -91,7 +81,7 @@ void Knopka_lifta<Knopka>::poezdka() {
   }
   k.animator->play(Knopka::kZakr);
   if constexpr (Knopka::kCabina != nullptr) k.animator->play(Knopka::kCabina);
-  order(*k.Player, kOrderVLifte);
+  Order_vse(*k.Player, kOrderVLifte);
   k.svoi_shagi();
 }
 
@@ -134,7 +124,7 @@ void Knopka_lifta<Knopka>::Zaderhzka_3() {
   Knopka& k = self();
   k.AgScr->Otkluchit_lev_kn = false;
   k.idet_podnytie = false;
-  order(*k.Player, kOrderPosle);
+  Order_vse(*k.Player, kOrderPosle);
   k.v_konce();
 }
 

@@ -4,10 +4,6 @@
 
 namespace {
 
-void set_active(hw::GameObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-
 // The devil is not on his way: not yet called (0) or already in the shower (5).
 bool chert_ne_v_puti() {
   return Game_data::L1_Gol_4_Chert_1_etap == 0 || Game_data::L1_Gol_4_Chert_1_etap == 5;
@@ -16,11 +12,11 @@ bool chert_ne_v_puti() {
 }  // namespace
 
 void kab_lifta::maski(bool on) {
-  set_active(Mask.get(), on);
-  set_active(Mask_lev_dver.get(), on);
-  set_active(Mask_prav_dver.get(), on);
-  set_active(Mask_lev_dver_1.get(), on);
-  set_active(Mask_prav_dver_1.get(), on);
+  hw::set_active(Mask.get(), on);
+  hw::set_active(Mask_lev_dver.get(), on);
+  hw::set_active(Mask_prav_dver.get(), on);
+  hw::set_active(Mask_lev_dver_1.get(), on);
+  hw::set_active(Mask_prav_dver_1.get(), on);
   Player_v_cabine = on;
 }
 
@@ -33,9 +29,9 @@ void kab_lifta::on_contact_exit(hw::GameObject& other) {
 }
 
 void kab_lifta_3etahz::maski(bool on) {
-  set_active(Mask.get(), on);
-  set_active(Mask_lev_dver.get(), on);
-  set_active(Mask_prav_dver.get(), on);
+  hw::set_active(Mask.get(), on);
+  hw::set_active(Mask_lev_dver.get(), on);
+  hw::set_active(Mask_prav_dver.get(), on);
   Player_v_cabine = on;
 }
 

@@ -6,7 +6,7 @@
 namespace {
 constexpr std::string_view kKopiya = "Gol_1_l2_big(Clone)";
 
-Gol_1_l2* Gol(hw::Engine& e) { return provoda::Naiti_gol<Gol_1_l2>(e, kKopiya); }
+Gol_1_l2* Gol(hw::Engine& e) { return e.find_component<Gol_1_l2>(kKopiya); }
 }  // namespace
 
 void Gol_1_l2_red_provod::on_start() { gol_1_l2 = Gol(engine()); }

@@ -229,12 +229,6 @@ void Razrushenie(T& g) {
 
 // ---- the companions ---------------------------------------------------------------------
 
-// The puzzle script on the close-up copy of that name, for a companion's start.
-template <class T>
-T* Naiti_gol(hw::Engine& e, std::string_view kopiya) {
-  hw::GameObject* o = e.find(kopiya);
-  return o ? o->get_component<T>() : nullptr;
-}
 
 // A wire piece touched by a piece of another colour: a short circuit.
 template <class T>

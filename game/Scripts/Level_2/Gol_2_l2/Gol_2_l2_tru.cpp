@@ -25,7 +25,6 @@ void Vid(hw::GameObject* knopka, const hw::Sprite* vid) {
 // One move-towards step of `obj` to `cel`; true when it is then closer than kNaMeste.
 bool Shag(hw::GameObject& obj, const hw::Vec3& cel, float speed, float dt) {
   hw::Vec3 p = hw::move_towards(obj.transform().position(), cel, speed * dt);
-  p.z = 0.0f;
   obj.transform().set_position(p);
   return hw::distance_xy(p, cel) < kNaMeste;
 }

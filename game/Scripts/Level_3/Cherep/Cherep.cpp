@@ -30,10 +30,6 @@ constexpr const char* kStvorkiZakryty = "Pult_cherep_9";
 
 hw::Vec3 pos(const hw::GameObject* o) { return o ? o->transform().position() : hw::Vec3(); }
 
-void pokazat(hw::GameObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-
 bool korotko(int32_t etazh) { return etazh == 6 || etazh == 8; }
 
 }  // namespace
@@ -58,8 +54,8 @@ void Cherep::on_start() {
   Tochka_cherep_hach = pos(cherep.get());
   if (Game_data::L3_Chert_zahvachen && cherep && tochka_niz) {
     cherep->transform().set_position(pos(tochka_niz.get()));
-    pokazat(Chert.get(), false);
-    pokazat(Chert_dvig.get(), false);
+    hw::set_active(Chert.get(), false);
+    hw::set_active(Chert_dvig.get(), false);
     if (animator) animator->play("Cherep_50");
   }
   Tekushii_etazh = kEtazhStart;
@@ -116,8 +112,8 @@ bool Cherep::shag_etapa() {
       zvuk(Zvuk_3);
       zvuk(Zvuk);
       if (animator) animator->play("Cherep");
-      pokazat(Chert.get(), false);
-      pokazat(Chert_dvig.get(), true);
+      hw::set_active(Chert.get(), false);
+      hw::set_active(Chert_dvig.get(), true);
       Etap = 5;
       return true;
     case 5:
@@ -126,7 +122,7 @@ bool Cherep::shag_etapa() {
       return true;
     case 6:
       if (!idti(Chert_dvig.get(), Tochka_rot_1.get(), speed_2)) return false;
-      level3::order_vse(*Chert_dvig, kChertVperedi);
+      Order_vse(*Chert_dvig, kChertVperedi);
       Etap = 7;
       return true;
     case 7: {
@@ -143,15 +139,15 @@ bool Cherep::shag_etapa() {
       const bool tam = idti(Chert_dvig.get(), Tochka_rot_1.get(), speed_2);
       Proverka_game_over();
       if (Etap != 11 || !tam) return false;
-      level3::order_vse(*Chert_dvig, kChertVCherepe);
+      Order_vse(*Chert_dvig, kChertVCherepe);
       Etap = 12;
       return true;
     }
     case 12:
       if (!idti(Chert_dvig.get(), Tochka_rot_0.get(), speed_2)) return false;
       Chert_dvig->transform().set_local_scale(hw::Vec3(1.0f, 1.0f, 1.0f));
-      pokazat(Chert_dvig.get(), false);
-      pokazat(Chert.get(), true);
+      hw::set_active(Chert_dvig.get(), false);
+      hw::set_active(Chert.get(), true);
       zvuk(Zvuk);
       if (animator) animator->play("Cherep_minus");
       Etap = 13;
@@ -189,7 +185,7 @@ bool Cherep::shag_etapa() {
       AgScr->Stop_player = true;
       AgScr->Povorot_k_centru();
       AgScr->Player_sidit = true;
-      pokazat(Pult_cherep.get(), true);
+      hw::set_active(Pult_cherep.get(), true);
       zvuk(Zvuk_4);
       AgScr->Stop_player = false;
       AgScr->Otkluchit_lev_kn = false;
@@ -226,7 +222,7 @@ bool Cherep::shag_etapa() {
     }
     case 200:
       if (player_u(Tochka_rot_0_player.get(), kBlizko)) return false;
-      pokazat(Pult_cherep.get(), false);
+      hw::set_active(Pult_cherep.get(), false);
       Etap = 0;
       return false;
     default:
@@ -318,10 +314,10 @@ void Cherep::Knopka_svet_down(hw::GameObject*) { zvuk(Zvuk_4); }
 
 void Cherep::Knopka_svet_up(hw::GameObject* obj) {
   const bool vkl = !svet_cherep_on;
-  pokazat(project_svet_0.get(), vkl);
-  pokazat(project_svet_1.get(), vkl);
-  pokazat(cherep_fon_svet_0.get(), vkl);
-  pokazat(cherep_fon_svet_1.get(), vkl);
+  hw::set_active(project_svet_0.get(), vkl);
+  hw::set_active(project_svet_1.get(), vkl);
+  hw::set_active(cherep_fon_svet_0.get(), vkl);
+  hw::set_active(cherep_fon_svet_1.get(), vkl);
   const bool bylo_vkl = svet_cherep_on;
   svet_cherep_on = !svet_cherep_on;
   if (!obj) return;
