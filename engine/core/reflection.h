@@ -37,7 +37,18 @@ class FieldError : public std::runtime_error {
 
 // Sound: a clip by name (engine/audio/sound_ref.h).
 enum class FieldKind {
-  Bool, Int, Float, String, Vec3, Color, Object, Component, Template, IntList, List, Sound
+  Bool,
+  Int,
+  Float,
+  String,
+  Vec3,
+  Color,
+  Object,
+  Component,
+  Template,
+  IntList,
+  List,
+  Sound
 };
 const char* field_kind_name(FieldKind k);
 
@@ -77,9 +88,13 @@ struct ClassInfo {
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
   std::function<std::unique_ptr<Script>()> create;  // empty for records
-  std::function<void()> reset;                       // records: back to process-start values
+  std::function<void()> reset;                      // records: back to process-start values
   uint32_t handlers = 0;
   int start_priority = 0;  // lower starts first; see start_priority_of()
+  // Names of scene objects the script looks up by itself at start (HW_FINDS); the
+  // content check asks every scene that holds the script, or copies a template holding it,
+  // to have them.
+  std::vector<std::string> finds;
 
   const FieldInfo* field(std::string_view n) const;
   const MethodInfo* method(std::string_view n) const;
@@ -131,8 +146,10 @@ std::string demangle(const char* mangled);
 // The name of a component type for messages: its kTypeName, or the class name.
 template <class T>
 std::string component_name() {
-  if constexpr (requires { T::kTypeName; }) return std::string(T::kTypeName);
-  else return demangle(typeid(T).name());
+  if constexpr (requires { T::kTypeName; })
+    return std::string(T::kTypeName);
+  else
+    return demangle(typeid(T).name());
 }
 int32_t value_to_int(const Value& v);
 float value_to_float(const Value& v);
@@ -143,20 +160,33 @@ bool value_to_bool(const Value& v);
 // `static T from_value(const Value&)` (which throws FieldError).
 template <class T>
 constexpr FieldKind field_kind_of() {
-  if constexpr (requires { T::kFieldKind; }) return T::kFieldKind;
-  else if constexpr (std::is_same_v<T, bool>) return FieldKind::Bool;
-  else if constexpr (std::is_same_v<T, int32_t>) return FieldKind::Int;
-  else if constexpr (std::is_same_v<T, float>) return FieldKind::Float;
-  else if constexpr (std::is_same_v<T, std::string>) return FieldKind::String;
-  else if constexpr (std::is_same_v<T, Vec3>) return FieldKind::Vec3;
-  else if constexpr (std::is_same_v<T, Color>) return FieldKind::Color;
-  else if constexpr (std::is_same_v<T, TemplateRef>) return FieldKind::Template;
-  else if constexpr (std::is_same_v<T, std::shared_ptr<ManagedIntList>>) return FieldKind::IntList;
+  if constexpr (requires { T::kFieldKind; })
+    return T::kFieldKind;
+  else if constexpr (std::is_same_v<T, bool>)
+    return FieldKind::Bool;
+  else if constexpr (std::is_same_v<T, int32_t>)
+    return FieldKind::Int;
+  else if constexpr (std::is_same_v<T, float>)
+    return FieldKind::Float;
+  else if constexpr (std::is_same_v<T, std::string>)
+    return FieldKind::String;
+  else if constexpr (std::is_same_v<T, Vec3>)
+    return FieldKind::Vec3;
+  else if constexpr (std::is_same_v<T, Color>)
+    return FieldKind::Color;
+  else if constexpr (std::is_same_v<T, TemplateRef>)
+    return FieldKind::Template;
+  else if constexpr (std::is_same_v<T, std::shared_ptr<ManagedIntList>>)
+    return FieldKind::IntList;
   else if constexpr (is_ref<T>::value) {
-    if constexpr (std::is_same_v<typename is_ref<T>::type, GameObject>) return FieldKind::Object;
-    else return FieldKind::Component;
-  } else if constexpr (is_vector<T>::value) return FieldKind::List;
-  else static_assert(sizeof(T) == 0, "this field type cannot be reflected");
+    if constexpr (std::is_same_v<typename is_ref<T>::type, GameObject>)
+      return FieldKind::Object;
+    else
+      return FieldKind::Component;
+  } else if constexpr (is_vector<T>::value)
+    return FieldKind::List;
+  else
+    static_assert(sizeof(T) == 0, "this field type cannot be reflected");
 }
 
 template <class T>
@@ -164,7 +194,7 @@ Value to_value(const T& v) {
   if constexpr (requires { T::kFieldKind; }) {
     return v.to_value();
   } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string> ||
-                std::is_same_v<T, Vec3> || std::is_same_v<T, Color>) {
+                       std::is_same_v<T, Vec3> || std::is_same_v<T, Color>) {
     return Value::of(v);
   } else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, float>) {
     return Value::of(static_cast<double>(v));
@@ -182,8 +212,10 @@ Value to_value(const T& v) {
     return Value::of_list(std::move(items));
   } else if constexpr (is_ref<T>::value) {
     auto* p = v.get();
-    if constexpr (std::is_same_v<typename is_ref<T>::type, GameObject>) return Value::of_object(p);
-    else return Value::of_object(p ? &p->game_object() : nullptr);
+    if constexpr (std::is_same_v<typename is_ref<T>::type, GameObject>)
+      return Value::of_object(p);
+    else
+      return Value::of_object(p ? &p->game_object() : nullptr);
   } else if constexpr (is_vector<T>::value) {
     std::vector<Value> items;
     for (const auto& e : v) items.push_back(to_value(e));
@@ -193,10 +225,14 @@ Value to_value(const T& v) {
 
 template <class T>
 T from_value(const Value& v) {
-  if constexpr (requires { T::kFieldKind; }) return T::from_value(v);
-  else if constexpr (std::is_same_v<T, bool>) return value_to_bool(v);
-  else if constexpr (std::is_same_v<T, int32_t>) return value_to_int(v);
-  else if constexpr (std::is_same_v<T, float>) return value_to_float(v);
+  if constexpr (requires { T::kFieldKind; })
+    return T::from_value(v);
+  else if constexpr (std::is_same_v<T, bool>)
+    return value_to_bool(v);
+  else if constexpr (std::is_same_v<T, int32_t>)
+    return value_to_int(v);
+  else if constexpr (std::is_same_v<T, float>)
+    return value_to_float(v);
   else if constexpr (std::is_same_v<T, std::string>) {
     if (v.kind != Value::Kind::String) throw FieldError(value_error(v, "a string"));
     return v.text;
@@ -225,7 +261,8 @@ T from_value(const Value& v) {
       return T(v.object.get());
     } else {
       Target* c = v.object->template get_component<Target>();
-      if (!c) throw FieldError("object \"" + v.object->name() + "\" has no " + component_name<Target>());
+      if (!c)
+        throw FieldError("object \"" + v.object->name() + "\" has no " + component_name<Target>());
       return T(c);
     }
   } else if constexpr (is_vector<T>::value) {
@@ -249,7 +286,9 @@ FieldInfo make_field(std::string name, T Owner::*member) {
   }
   if constexpr (is_ref<T>::value) f.component = component_name<typename is_ref<T>::type>();
   f.get = [member](const void* self) { return to_value(static_cast<const Owner*>(self)->*member); };
-  f.set = [member](void* self, const Value& v) { static_cast<Owner*>(self)->*member = from_value<T>(v); };
+  f.set = [member](void* self, const Value& v) {
+    static_cast<Owner*>(self)->*member = from_value<T>(v);
+  };
   return f;
 }
 
@@ -281,7 +320,9 @@ MethodInfo make_method(std::string name, void (Owner::*m)(A...)) {
       };
     } else if constexpr (std::is_same_v<Arg, float>) {
       info.arg = MethodArg::Float;
-      info.call = [m](Script& s, const Value& v) { (static_cast<Owner&>(s).*m)(value_to_float(v)); };
+      info.call = [m](Script& s, const Value& v) {
+        (static_cast<Owner&>(s).*m)(value_to_float(v));
+      };
     } else if constexpr (std::is_same_v<Arg, int32_t>) {
       info.arg = MethodArg::Int;
       info.call = [m](Script& s, const Value& v) { (static_cast<Owner&>(s).*m)(value_to_int(v)); };
@@ -307,6 +348,10 @@ class ClassBuilder {
   template <class... A>
   ClassBuilder& method(const char* name, void (T::*m)(A...)) {
     info_.methods.push_back(make_method<T>(name, m));
+    return *this;
+  }
+  ClassBuilder& finds(const char* object_name) {
+    info_.finds.emplace_back(object_name);
     return *this;
   }
 
@@ -335,13 +380,15 @@ bool register_script(const char* name, F describe) {
 
 #define HW_FIELD(f) .field(#f, &Self::f)
 #define HW_METHOD(m) .method(#m, &Self::m)
+// A scene object the script finds by name at start: `HW_FINDS("Gol_5_l2_3")`.
+#define HW_FINDS(object_name) .finds(object_name)
 #define HW_SCRIPT_CONCAT2(a, b) a##b
 #define HW_SCRIPT_CONCAT(a, b) HW_SCRIPT_CONCAT2(a, b)
 // Registers a script class with its fields and methods. Use in the class's .cpp file.
-#define HW_SCRIPT(Class, ...)                                                              \
-  static const bool HW_SCRIPT_CONCAT(hw_registered_, Class) =                              \
-      ::hw::register_script<Class>(#Class, [](::hw::ClassBuilder<Class>& b) {              \
-        using Self = Class;                                                                \
-        (void)sizeof(Self);                                                                \
-        (void)b __VA_ARGS__;                                                               \
+#define HW_SCRIPT(Class, ...)                                                 \
+  static const bool HW_SCRIPT_CONCAT(hw_registered_, Class) =                 \
+      ::hw::register_script<Class>(#Class, [](::hw::ClassBuilder<Class>& b) { \
+        using Self = Class;                                                   \
+        (void)sizeof(Self);                                                   \
+        (void)b __VA_ARGS__;                                                  \
       });

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/script.h"
 #include "engine/scene/component_loader.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/content_template.h"
@@ -14,6 +16,54 @@
 #include "engine/scene/schema_set.h"
 
 namespace hw {
+
+namespace {
+
+void collect_names(const GameObject& o, std::set<std::string, std::less<>>& names) {
+  names.emplace(o.name());
+  for (const auto& c : o.children()) collect_names(*c, names);
+}
+
+// Every script of the tree whose found names (HW_FINDS) the scene lacks is an error; the
+// templates its fields hold are queued, since their copies look in the same scene.
+void check_tree(const GameObject& o, const std::set<std::string, std::less<>>& names,
+                const std::string& file, const std::string& where,
+                std::vector<std::shared_ptr<const ObjectTemplate>>& templates) {
+  const std::string path = where.empty() ? o.name() : where + "/" + o.name();
+  for (const auto& c : o.components()) {
+    const auto* s = dynamic_cast<const Script*>(c.get());
+    if (!s) continue;
+    const ClassInfo& info = s->class_info();
+    for (const std::string& n : info.finds)
+      if (!names.contains(n))
+        throw_content_error(
+            file, path,
+            info.name + " looks for an object named \"" + n + "\", which the scene does not have");
+    for (const FieldInfo& f : info.fields) {
+      if (f.kind != FieldKind::Template) continue;
+      const Value v = f.get(s);
+      if (v.tmpl && std::find(templates.begin(), templates.end(), v.tmpl) == templates.end())
+        templates.push_back(v.tmpl);
+    }
+  }
+  for (const auto& c : o.children()) check_tree(*c, names, file, path, templates);
+}
+
+// The objects that scripts find by name exist in the scene: for the scene's own scripts
+// and for those of every template a field of the scene (or of such a template) copies.
+void check_found_names(Scene& scene, const std::string& file) {
+  std::set<std::string, std::less<>> names;
+  for (const auto& r : scene.roots()) collect_names(*r, names);
+  std::vector<std::shared_ptr<const ObjectTemplate>> templates;
+  for (const auto& r : scene.roots()) check_tree(*r, names, file, "", templates);
+  for (size_t i = 0; i < templates.size(); ++i) {
+    const std::shared_ptr<const ObjectTemplate> t = templates[i];
+    const std::unique_ptr<GameObject> copy = t->build(scene);
+    check_tree(*copy, names, file, "template:" + t->name(), templates);
+  }
+}
+
+}  // namespace
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -216,6 +266,7 @@ class ContentSource::Library : public TemplateLookup, public std::enable_shared_
     for (const auto& [index, file] : scene_files_) {
       Scene& scratch = engine.new_empty_scene(index);
       build_scene(index, scratch);
+      check_found_names(scratch, scene(index).file);
       for (const auto& [name, t] : scene(index).templates->own()) t->build(scratch);
     }
     Scene& scratch = engine.new_empty_scene(0);

@@ -28,6 +28,16 @@ class SceneErrHolder : public hw::Script {
 HW_SCRIPT(SceneErrHolder, HW_FIELD(count) HW_FIELD(tint) HW_FIELD(other) HW_FIELD(target)
                               HW_FIELD(prefab) HW_FIELD(items) HW_METHOD(Hit))
 
+// Scripts that look up objects by name at start.
+class SceneErrFinder : public hw::Script {
+ public:
+  hw::TemplateRef prefab;
+};
+HW_SCRIPT(SceneErrFinder, HW_FIELD(prefab) HW_FINDS("Stol"))
+
+class SceneErrBigFinder : public hw::Script {};
+HW_SCRIPT(SceneErrBigFinder, HW_FINDS("Pers_2"))
+
 namespace {
 
 const std::string kBad = std::string(HW_TEST_DIR) + "/fixtures/content_bad";
@@ -56,7 +66,8 @@ const SceneCase kSceneCases[] = {
     {2,
      "content_bad/scenes/02_schema_type.json: objects[1].collider.radius: expected a number of at "
      "least 0, found \"big\""},
-    {3, "content_bad/scenes/03_unknown_key.json: objects[0].children[0]: unknown key \"animation\""},
+    {3,
+     "content_bad/scenes/03_unknown_key.json: objects[0].children[0]: unknown key \"animation\""},
     {4,
      "content_bad/scenes/04_unknown_class.json: objects[0].scripts[1].class: no script class "
      "\"No_such_script\""},
@@ -115,13 +126,16 @@ const SceneCase kSceneCases[] = {
     {22,
      "content_bad/scenes/22_bad_template_name.json: objects[0].scripts[0].fields.prefab: expected "
      "\"template:Name\" or null, found \"Sled_pra\""},
-    {23, "content_bad/scenes/23_unknown_shape.json: objects[0].collider.shape: expected one of "
-         "\"box\", \"circle\", \"polygon\", found \"triangle\""},
-    {24, "content_bad/scenes/24_camera_size.json: objects[0].camera.size: expected a number above 0, "
-         "found 0"},
+    {23,
+     "content_bad/scenes/23_unknown_shape.json: objects[0].collider.shape: expected one of "
+     "\"box\", \"circle\", \"polygon\", found \"triangle\""},
+    {24,
+     "content_bad/scenes/24_camera_size.json: objects[0].camera.size: expected a number above 0, "
+     "found 0"},
     {25, "content_bad/scenes/25_polygon_points.json: objects[0].collider[1]: missing \"points\""},
-    {26, "content_bad/scenes/26_bad_event.json: objects[0].pointer_events[0].event: expected one of "
-         "\"down\", \"up\", \"drag\", \"begin_drag\", \"end_drag\", \"drop\", found \"click\""},
+    {26,
+     "content_bad/scenes/26_bad_event.json: objects[0].pointer_events[0].event: expected one of "
+     "\"down\", \"up\", \"drag\", \"begin_drag\", \"end_drag\", \"drop\", found \"click\""},
     {30, "content_bad/scenes: no scene file for build index 30"},
 };
 
@@ -193,6 +207,29 @@ TEST(SceneErrors, FolderProblemsAndCheckAllStopAtTheFirst) {
     EXPECT_EQ(error,
               "schema_broken/scene.schema.json: not a usable schema: Failed to fetch referenced "
               "schema document: missing.schema.json");
+  }
+}
+
+// An object that a script finds by name must be in every scene holding the script, or
+// copying a template that holds it; an inactive object counts, since it is still found.
+TEST(SceneErrors, ObjectsFoundByNameMustBeInTheScene) {
+  const struct {
+    const char* folder;
+    const char* error;
+  } cases[] = {
+      {"ok", ""},
+      {"scene",
+       "scene/scenes/01_finds.json: Polka/Kran: SceneErrFinder looks for an object named "
+       "\"Stol\", which the scene does not have"},
+      {"template",
+       "template/scenes/01_finds.json: template:Bolshoi/Bolshoi: SceneErrBigFinder looks for an "
+       "object named \"Pers_2\", which the scene does not have"},
+  };
+  for (const auto& c : cases) {
+    hw::ContentSource source(kBad + "/finds/" + c.folder, kSchemas);
+    std::string error;
+    EXPECT_EQ(source.check_all(error), *c.error == 0) << c.folder;
+    EXPECT_EQ(error, c.error) << c.folder;
   }
 }
 
