@@ -215,5 +215,5 @@ HW_SCRIPT(Gol_2_l2_tru,
     HW_FIELD(target_0) HW_FIELD(target_1) HW_FIELD(target_2) HW_FIELD(blokirovka)
     HW_METHOD(Button_down) HW_METHOD(Button_up) HW_METHOD(Button_exit_down)
     HW_METHOD(Button_exit_up) HW_METHOD(Exit_gol_2_l2) HW_METHOD(Blokirovka_false)
-    HW_METHOD(Red_color_off) HW_METHOD(Zapolnenie_massivov))
+    HW_METHOD(Red_color_off) HW_METHOD(Zapolnenie_massivov) HW_FINDS("Gol_2_l2"))
 // clang-format on
