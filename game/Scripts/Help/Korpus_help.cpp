@@ -49,6 +49,9 @@ void Korpus_help::on_start() {
   const Kadry_urovnya k = kadry_urovnya(engine().build_index(), false);
   Activ_ekran = Nach_kadr = k.nach;
   Konch_kadr = k.konch;
+  // One device serves every level: it opens at this level's first page, not at the
+  // picture the template happens to hold.
+  pokazat();
 }
 
 void Korpus_help::pokazat() {
@@ -88,6 +91,9 @@ void Korpus_help_v_2::on_start() {
   const Kadry_urovnya k = kadry_urovnya(engine().build_index(), true);
   Activ_ekran = Nach_kadr = k.nach;
   Konch_kadr = k.konch;
+  // One device serves every level: it opens at this level's first page, not at the
+  // picture the template happens to hold.
+  pokazat();
 }
 
 void Korpus_help_v_2::pokazat() {
