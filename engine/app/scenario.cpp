@@ -632,7 +632,8 @@ Run::Outcome Run::check(const sc::Condition& c) {
     }
     case K::LogHas: {
       const std::string text = eval(c.name);
-      return {engine_.log().has(text), "a log line containing " + in_quotes(text), "no such line"};
+      const bool has = engine_.log().has(text);
+      return {has, "a log line containing " + in_quotes(text), has ? "such a line" : "no such line"};
     }
     case K::FileExists:
     case K::FileMissing: {

@@ -1,31 +1,20 @@
 #include "game/Scripts/Level_3/Info_3.h"
 
 #include "engine/core/engine.h"
+#include "game/Scripts/Info_plate.h"
 #include "game/Scripts/Menu/Game_data.h"
 
 namespace {
 
-constexpr float kReach = 1.9f;
-constexpr float kZakrytie = 0.2f;
-
-// The small plate's press: true when the big plate opened.
-bool otkryt(hw::Script& plate, AgentScript* AgScr, const hw::TemplateRef& big,
+// Level 3's plates measure the reach to the controller's own object and lock both.
+void otkryt(hw::Script& plate, AgentScript* AgScr, const hw::TemplateRef& big,
             hw::GameObject* tochka, hw::AudioSource* myFx, const hw::SoundRef& Zvuk) {
-  if (!AgScr || !tochka || AgScr->Stop_player) return false;
-  if (!player_within(plate.game_object(), AgScr->game_object(), kReach)) return false;
-  if (myFx) myFx->play_one_shot(Zvuk);
-  AgScr->Stop_player = true;
-  AgScr->Otkluchit_lev_kn = true;
-  plate.engine().instantiate_under(big, *tochka);
-  return true;
-}
-
-void otpustit(hw::Script& big, AgentScript* AgScr) {
-  if (AgScr) {
-    AgScr->Stop_player = false;
-    AgScr->Otkluchit_lev_kn = false;
-  }
-  big.engine().destroy(big.game_object());
+  info_plate::otkryt(plate, AgScr,
+                     {.big = big,
+                      .tochka = tochka,
+                      .myFx = myFx,
+                      .Zvuk = Zvuk,
+                      .player = AgScr ? &AgScr->game_object() : nullptr});
 }
 
 }  // namespace
@@ -43,21 +32,15 @@ void Help_gol_L3::on_press() {
 
 void Info_3_big::on_start() { AgScr = find_AgentScript(engine()); }
 
-void Info_3_big::on_press() {
-  if (myFx) myFx->play_one_shot(Zvuk);
-  invoke(&Info_3_big::Destroy_game_obj, kZakrytie);
-}
+void Info_3_big::on_press() { info_plate::zakryt_pozzhe(*this); }
 
-void Info_3_big::Destroy_game_obj() { otpustit(*this, AgScr.get()); }
+void Info_3_big::Destroy_game_obj() { info_plate::otpustit(*this, AgScr.get(), true); }
 
 void Help_gol_L3_big::on_start() { AgScr = find_AgentScript(engine()); }
 
-void Help_gol_L3_big::on_press() {
-  if (myFx) myFx->play_one_shot(Zvuk);
-  invoke(&Help_gol_L3_big::Destroy_game_obj, kZakrytie);
-}
+void Help_gol_L3_big::on_press() { info_plate::zakryt_pozzhe(*this); }
 
-void Help_gol_L3_big::Destroy_game_obj() { otpustit(*this, AgScr.get()); }
+void Help_gol_L3_big::Destroy_game_obj() { info_plate::otpustit(*this, AgScr.get(), true); }
 
 // clang-format off
 HW_SCRIPT(Info_3,

@@ -1,11 +1,7 @@
 #include "game/Scripts/Level_1/Lift/Info_1.h"
 
 #include "engine/core/engine.h"
-
-namespace {
-constexpr float kReach = 1.9f;
-constexpr float kZakrytie = 0.2f;
-}  // namespace
+#include "game/Scripts/Info_plate.h"
 
 void Info_1::on_start() {
   if (!player) player = engine().find_with_tag("Player");
@@ -13,27 +9,22 @@ void Info_1::on_start() {
 }
 
 void Info_1::on_press() {
-  if (!AgScr || !player || !tochka) return;
-  if (AgScr->Stop_player) return;
-  if (!player_within(game_object(), *player, kReach)) return;
-  if (myFx) myFx->play_one_shot(Zvuk);
-  AgScr->Otkluchit_lev_kn = true;
-  engine().instantiate_under(info_1_big, *tochka);
+  info_plate::otkryt(*this, AgScr.get(),
+                     {.big = info_1_big,
+                      .tochka = tochka.get(),
+                      .myFx = myFx.get(),
+                      .Zvuk = Zvuk,
+                      .player = player.get(),
+                      .zamorozit = false});
 }
 
 void Info_1_big::on_start() {
   if (!AgScr) AgScr = find_AgentScript(engine());
 }
 
-void Info_1_big::on_press() {
-  if (myFx) myFx->play_one_shot(Zvuk);
-  invoke(&Info_1_big::Destroy_game_obj, kZakrytie);
-}
+void Info_1_big::on_press() { info_plate::zakryt_pozzhe(*this); }
 
-void Info_1_big::Destroy_game_obj() {
-  if (AgScr) AgScr->Otkluchit_lev_kn = false;
-  engine().destroy(game_object());
-}
+void Info_1_big::Destroy_game_obj() { info_plate::otpustit(*this, AgScr.get(), false); }
 
 // clang-format off
 HW_SCRIPT(Info_1,
