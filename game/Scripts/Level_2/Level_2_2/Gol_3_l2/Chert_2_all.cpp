@@ -40,5 +40,5 @@ HW_SCRIPT(Chert_2_all,
     HW_FIELD(Chert_2) HW_FIELD(Chert_2_zloy) HW_FIELD(Chert_2_lezhit) HW_FIELD(game_Over)
     HW_FIELD(Player) HW_FIELD(Game_dat) HW_FIELD(AgScr)
     HW_METHOD(Chert_2_avtomat) HW_METHOD(Chert_2_zloy_vkl) HW_METHOD(Game_over_)
-    HW_METHOD(Load_autosave))
+    HW_METHOD(Load_autosave) HW_FINDS("Game_over"))
 // clang-format on
