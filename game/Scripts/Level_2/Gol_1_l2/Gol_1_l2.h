@@ -9,73 +9,25 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <string_view>
 
-#include "engine/audio/audio_source.h"
-#include "engine/audio/sound_ref.h"
-#include "engine/core/object_template.h"
-#include "engine/core/routine.h"
 #include "engine/core/script.h"
 #include "game/Scripts/AgentScript.h"
 #include "game/Scripts/Level_2/Gol_1_l2/Gol_1_l2_start.h"
+#include "game/Scripts/Level_2/Gol_1_l2/Provoda.h"
 
-class Gol_1_l2 : public hw::Script {
+class Gol_1_l2 : public provoda::Doska<Gol_1_l2> {
  public:
-  std::vector<hw::Ref<hw::GameObject>> Tails;
-  hw::TemplateRef BonePrefab;
-  std::vector<hw::Ref<hw::GameObject>> Tails_blue;
-  hw::TemplateRef BonePrefab_blue;
-  std::vector<hw::Ref<hw::GameObject>> Tails_green;
-  hw::TemplateRef BonePrefab_green;
-  hw::Ref<hw::GameObject> provod_red;
-  hw::Ref<hw::GameObject> provod_red_end;
-  hw::Ref<hw::GameObject> provod_blue;
-  hw::Ref<hw::GameObject> provod_blue_end;
-  hw::Ref<hw::GameObject> provod_green;
-  hw::Ref<hw::GameObject> provod_green_end;
-  bool sryv_provoda = false;
-  bool sryv_provoda_blue = false;
-  bool sryv_provoda_green = false;
-  float qua = 0.0f;  // rotations about z, in degrees; kept for the record, not read
-  float qua_blue = 0.0f;
-  float qua_green = 0.0f;
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
-  hw::SoundRef Zvuk_2;
-  hw::SoundRef Zvuk_3;
-  hw::SoundRef Zvuk_4;
-  bool Red_ok = false;
-  bool Blue_ok = false;
-  bool Green_ok = false;
-  hw::Vec3 Red_coordinaty;
-  hw::Vec3 Blue_coordinaty;
-  hw::Vec3 Green_coordinaty;
-  bool Korotkoe_zamykanie = false;
-  bool Korotkoe_zamykanie_odin_raz = false;
-  hw::Ref<hw::GameObject> Lampa_red;
-  hw::Ref<hw::GameObject> Lampa_blue;
-  hw::Ref<hw::GameObject> Lampa_green;
-  hw::Ref<hw::GameObject> Exit_knopka_on;
-  hw::Ref<hw::GameObject> Exit_knopka_off;
+  static constexpr std::string_view kKopiya = "Gol_1_l2_big(Clone)";
+  static constexpr bool kGranica_zamykanie = false;
+
   hw::Ref<Gol_1_l2_start> gol_1_L2_Start;
   hw::Ref<AgentScript> AgScr;
   hw::Ref<hw::GameObject> Granicy;
   int32_t i = 0;
 
   void on_start() override;
-  void on_frame() override;
 
-  void Provod0_drag();
-  void Provod_drag_blue();
-  void Provod_drag_green();
-  void Provod0_drop();
-  void Provod_drop_blue();
-  void Provod_drop_green();
-  void Unichtozhenie_provoda();
-  void Unichtozhenie_provoda_blue();
-  void Unichtozhenie_provoda_green();
-  hw::Routine Unichtozhenie(std::vector<hw::Ref<hw::GameObject>>& list);
-  void Exit_gol();
+  void Pobeda();
   void Exit_Gol1_l2();
-  void Exit_Gol1_l2_var_2();
 };

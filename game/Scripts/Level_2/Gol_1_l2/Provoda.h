@@ -4,17 +4,23 @@
 // than three segments, the short circuit that blackens everything and closes the board
 // after 1 s, and the colour contacts of the wire pieces.
 //
-// A puzzle script T declares the wire fields by their names (`Tails`, `BonePrefab`,
-// `provod_red`, `provod_red_end`, `sryv_provoda`, `Red_ok`, `Lampa_red` and the `_blue` /
-// `_green` twins, `myFx`, `Zvuk`, `Zvuk_2`, `Zvuk_4`, `Korotkoe_zamykanie`,
-// `Korotkoe_zamykanie_odin_raz`, `Granicy`, `i`) and the methods `Unichtozhenie(list)`
-// and `Exit_Gol1_l2()`; its handlers call the functions below and add what is its own
-// (the win actions, the exit).
+// A puzzle script G derives from Doska<G> (the board's fields up to the exit button's two
+// looks, the drag, drop and pull-back operations, the frame handler and the exit button)
+// and declares the rest itself, `AgScr`, `Granicy` and `i` among it. It provides:
+//   static constexpr std::string_view kKopiya       the close-up copy's name, where its
+//                                                   companions find it
+//   static constexpr bool kGranica_zamykanie         the border is a short circuit (else
+//                                                   it tears the wire that touches it)
+//   void Pobeda()                                    the win actions
+//   void Exit_Gol1_l2()                              the close that releases the player
+// and may add to the exit button (Vyhod_knopkoi()).
 //
 // Content: a segment is a copy of "Element_provod", "Element_provod_blue" or
 // "Element_provod_green", laid at the connector and turned so that its own x axis points
 // along the wire; the connector and every segment carry the colour's tag ("Predmet_1" red,
-// "Predmet_2" blue, "Predmet_3" green) and the colour's contact script.
+// "Predmet_2" blue, "Predmet_3" green) and the colour's contact script. The three boards
+// share the segment templates, so a segment carries the colour script of every board;
+// only the one whose board is open finds its puzzle, the others stay idle.
 #pragma once
 
 #include <array>
@@ -24,10 +30,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sound_ref.h"
 #include "engine/core/engine.h"
 #include "engine/core/object_template.h"
 #include "engine/core/routine.h"
+#include "engine/core/script.h"
 #include "engine/render/sprite.h"
+#include "game/Scripts/AgentScript.h"
 
 namespace provoda {
 
@@ -227,43 +237,223 @@ void Razrushenie(T& g) {
   g.engine().destroy(g.game_object());
 }
 
-// ---- the companions ---------------------------------------------------------------------
+// ---- the board ---------------------------------------------------------------------------
 
+template <class G>
+class Doska : public hw::Script {
+ public:
+  Spisok Tails;
+  hw::TemplateRef BonePrefab;
+  Spisok Tails_blue;
+  hw::TemplateRef BonePrefab_blue;
+  Spisok Tails_green;
+  hw::TemplateRef BonePrefab_green;
+  hw::Ref<hw::GameObject> provod_red;
+  hw::Ref<hw::GameObject> provod_red_end;
+  hw::Ref<hw::GameObject> provod_blue;
+  hw::Ref<hw::GameObject> provod_blue_end;
+  hw::Ref<hw::GameObject> provod_green;
+  hw::Ref<hw::GameObject> provod_green_end;
+  bool sryv_provoda = false;
+  bool sryv_provoda_blue = false;
+  bool sryv_provoda_green = false;
+  float qua = 0.0f;  // rotations about z, in degrees; kept for the record, not read
+  float qua_blue = 0.0f;
+  float qua_green = 0.0f;
+  hw::Ref<hw::AudioSource> myFx;
+  hw::SoundRef Zvuk;
+  hw::SoundRef Zvuk_2;
+  hw::SoundRef Zvuk_3;
+  hw::SoundRef Zvuk_4;
+  bool Red_ok = false;
+  bool Blue_ok = false;
+  bool Green_ok = false;
+  hw::Vec3 Red_coordinaty;
+  hw::Vec3 Blue_coordinaty;
+  hw::Vec3 Green_coordinaty;
+  bool Korotkoe_zamykanie = false;
+  bool Korotkoe_zamykanie_odin_raz = false;
+  hw::Ref<hw::GameObject> Lampa_red;
+  hw::Ref<hw::GameObject> Lampa_blue;
+  hw::Ref<hw::GameObject> Lampa_green;
+  hw::Ref<hw::GameObject> Exit_knopka_on;
+  hw::Ref<hw::GameObject> Exit_knopka_off;
 
-// A wire piece touched by a piece of another colour: a short circuit.
-template <class T>
-void Kontakt(T* gol, const hw::GameObject& other, std::string_view chuzhoi_1,
-             std::string_view chuzhoi_2) {
-  if (!gol) return;
-  if (other.tag() == chuzhoi_1 || other.tag() == chuzhoi_2) gol->Korotkoe_zamykanie = true;
-}
-
-// Pressing or releasing a connector frees its wire again, unless it is connected.
-template <class T>
-void Provod_nazhat(T* gol, const hw::GameObject& provod) {
-  if (!gol) return;
-  const std::string_view imya = provod.name();
-  if (imya == "Provod_red" && !gol->Red_ok) gol->sryv_provoda = false;
-  if (imya == "Provod_blue" && !gol->Blue_ok) gol->sryv_provoda_blue = false;
-  if (imya == "Provod_green" && !gol->Green_ok) gol->sryv_provoda_green = false;
-}
-
-// A border that tears the wire touching it and pulls it back. A connected wire is final
-// and is left alone.
-template <class T>
-void Granica_sryv(T* gol, const hw::GameObject& other) {
-  if (!gol) return;
-  const std::string_view teg = other.tag();
-  if (teg == kTegRed && !gol->Red_ok) {
-    gol->sryv_provoda = true;
-    gol->Unichtozhenie_provoda();
-  } else if (teg == kTegBlue && !gol->Blue_ok) {
-    gol->sryv_provoda_blue = true;
-    gol->Unichtozhenie_provoda_blue();
-  } else if (teg == kTegGreen && !gol->Green_ok) {
-    gol->sryv_provoda_green = true;
-    gol->Unichtozhenie_provoda_green();
+  // Pulled-back wires free again, the border, the win test (once: a win decided in the
+  // same frame as a reported short circuit wins), the aiming and the short circuit.
+  void on_frame() override {
+    G& g = self();
+    Kadr_do_pobedy(g);
+    if (Vse_podkluchen(g)) {
+      if (!Korotkoe_zamykanie_odin_raz) g.Pobeda();
+      return;
+    }
+    Kadr_posle_pobedy(g);
   }
-}
+
+  void Provod0_drag() { Drag(self(), red(self())); }
+  void Provod_drag_blue() { Drag(self(), blue(self())); }
+  void Provod_drag_green() { Drag(self(), green(self())); }
+  void Provod0_drop() { Drop(self(), red(self())); }
+  void Provod_drop_blue() { Drop(self(), blue(self())); }
+  void Provod_drop_green() { Drop(self(), green(self())); }
+  void Unichtozhenie_provoda() { start_routine(Unichtozhenie(Tails)); }
+  void Unichtozhenie_provoda_blue() { start_routine(Unichtozhenie(Tails_blue)); }
+  void Unichtozhenie_provoda_green() { start_routine(Unichtozhenie(Tails_green)); }
+  hw::Routine Unichtozhenie(Spisok& list) { return provoda::Unichtozhenie(self(), list); }
+
+  // The exit button: its pressed look, the sound, and the close 0.2 s later.
+  void Exit_gol() {
+    hw::set_active(Exit_knopka_on.get(), false);
+    hw::set_active(Exit_knopka_off.get(), true);
+    myFx->play_one_shot(Zvuk_3);
+    self().Vyhod_knopkoi();
+    this->invoke(&G::Exit_Gol1_l2, kVyhod);
+  }
+  // What a board adds to its exit button, before the close is scheduled.
+  void Vyhod_knopkoi() {}
+
+  // The close that leaves the player stopped: whoever asked for it releases him later.
+  void Exit_Gol1_l2_var_2() { Razrushenie(self()); }
+
+  static constexpr float kVyhod = 0.2f;
+
+ protected:
+  // The close that releases the player.
+  void Osvobozhdenie() {
+    if (AgentScript* a = self().AgScr.get()) {
+      a->Stop_player = false;
+      a->Otkluchit_lev_kn = false;
+    }
+  }
+
+ private:
+  G& self() { return static_cast<G&>(*this); }
+};
 
 }  // namespace provoda
+
+// The fields and methods of Doska, for a board's registration: HW_SCRIPT(Gol_4_l2_big,
+// PROVODA_POLYA_DOSKI HW_FIELD(AgScr) ... PROVODA_METODY_DOSKI ...).
+#define PROVODA_POLE(f) .field(#f, static_cast<decltype(Self::f) Self::*>(&Self::f))
+#define PROVODA_METOD(m) .method(#m, static_cast<void (Self::*)()>(&Self::m))
+#define PROVODA_POLYA_DOSKI                                                                      \
+  PROVODA_POLE(Tails)                                                                            \
+  PROVODA_POLE(BonePrefab) PROVODA_POLE(Tails_blue) PROVODA_POLE(BonePrefab_blue) PROVODA_POLE(  \
+      Tails_green) PROVODA_POLE(BonePrefab_green) PROVODA_POLE(provod_red)                       \
+      PROVODA_POLE(provod_red_end) PROVODA_POLE(provod_blue) PROVODA_POLE(provod_blue_end)       \
+          PROVODA_POLE(provod_green) PROVODA_POLE(provod_green_end) PROVODA_POLE(sryv_provoda)   \
+              PROVODA_POLE(sryv_provoda_blue) PROVODA_POLE(sryv_provoda_green) PROVODA_POLE(qua) \
+                  PROVODA_POLE(qua_blue) PROVODA_POLE(qua_green) PROVODA_POLE(myFx)              \
+                      PROVODA_POLE(Zvuk) PROVODA_POLE(Zvuk_2) PROVODA_POLE(Zvuk_3)               \
+                          PROVODA_POLE(Zvuk_4) PROVODA_POLE(Red_ok) PROVODA_POLE(Blue_ok)        \
+                              PROVODA_POLE(Green_ok) PROVODA_POLE(Red_coordinaty)                \
+                                  PROVODA_POLE(Blue_coordinaty) PROVODA_POLE(Green_coordinaty)   \
+                                      PROVODA_POLE(Korotkoe_zamykanie)                           \
+                                          PROVODA_POLE(Korotkoe_zamykanie_odin_raz)              \
+                                              PROVODA_POLE(Lampa_red) PROVODA_POLE(Lampa_blue)   \
+                                                  PROVODA_POLE(Lampa_green)                      \
+                                                      PROVODA_POLE(Exit_knopka_on)               \
+                                                          PROVODA_POLE(Exit_knopka_off)
+#define PROVODA_METODY_DOSKI                                                                   \
+  PROVODA_METOD(Provod0_drag)                                                                  \
+  PROVODA_METOD(Provod_drag_blue) PROVODA_METOD(Provod_drag_green) PROVODA_METOD(Provod0_drop) \
+      PROVODA_METOD(Provod_drop_blue) PROVODA_METOD(Provod_drop_green)                         \
+          PROVODA_METOD(Unichtozhenie_provoda) PROVODA_METOD(Unichtozhenie_provoda_blue)       \
+              PROVODA_METOD(Unichtozhenie_provoda_green) PROVODA_METOD(Exit_gol)               \
+                  PROVODA_METOD(Exit_Gol1_l2_var_2)
+
+namespace provoda {
+
+// ---- the companions ------------------------------------------------------------------------
+// Each finds its board at start on the close-up copy G::kKopiya; found nothing (another
+// board is open), it does nothing.
+
+enum class Cvet { Red, Blue, Green };
+
+constexpr std::string_view Teg(Cvet c) {
+  return c == Cvet::Red ? kTegRed : c == Cvet::Blue ? kTegBlue : kTegGreen;
+}
+
+template <class G>
+class Kompanon : public hw::Script {
+ public:
+  hw::Ref<G> gol;
+
+  void on_start() override { gol = this->engine().template find_component<G>(G::kKopiya); }
+};
+
+// On the wire pieces of colour C (segments and connector): a piece of another colour
+// touching it is a short circuit.
+template <class G, Cvet C>
+class Provod_cveta : public Kompanon<G> {
+ public:
+  void on_contact_enter(hw::GameObject& other) override {
+    G* g = this->gol.get();
+    const std::string_view teg = other.tag();
+    if (g && teg != Teg(C) && (teg == kTegRed || teg == kTegBlue || teg == kTegGreen))
+      g->Korotkoe_zamykanie = true;
+  }
+};
+
+// On the border's trigger areas: a wire piece touching it either tears that wire and pulls
+// it back (a connected wire is final and left alone), or, where the border is live, is a
+// short circuit.
+template <class G>
+class Granica : public Kompanon<G> {
+ public:
+  void on_contact_enter(hw::GameObject& other) override {
+    G* g = this->gol.get();
+    if (!g) return;
+    const std::string_view teg = other.tag();
+    if constexpr (G::kGranica_zamykanie) {
+      if (teg == kTegRed || teg == kTegBlue || teg == kTegGreen) g->Korotkoe_zamykanie = true;
+    } else if (teg == kTegRed && !g->Red_ok) {
+      g->sryv_provoda = true;
+      g->Unichtozhenie_provoda();
+    } else if (teg == kTegBlue && !g->Blue_ok) {
+      g->sryv_provoda_blue = true;
+      g->Unichtozhenie_provoda_blue();
+    } else if (teg == kTegGreen && !g->Green_ok) {
+      g->sryv_provoda_green = true;
+      g->Unichtozhenie_provoda_green();
+    }
+  }
+};
+
+// On each connector: pressing or releasing it frees its wire again (clears the tear flag),
+// unless the wire is connected. The wire is known by the connector's own name.
+template <class G>
+class Provoda : public Kompanon<G> {
+ public:
+  void on_press() override { Nazhat(); }
+  void on_release() override { Nazhat(); }
+
+ private:
+  void Nazhat() {
+    G* g = this->gol.get();
+    if (!g) return;
+    const std::string_view imya = this->game_object().name();
+    if (imya == "Provod_red" && !g->Red_ok) g->sryv_provoda = false;
+    if (imya == "Provod_blue" && !g->Blue_ok) g->sryv_provoda_blue = false;
+    if (imya == "Provod_green" && !g->Green_ok) g->sryv_provoda_green = false;
+  }
+};
+
+}  // namespace provoda
+
+// A board's five companions under their names: PROVODA_KOMPANONY(Gol_4_l2, Gol_4_l2_big)
+// declares Gol_4_l2_red_provod, _blue_provod, _green_provod, _granica and _provoda.
+#define PROVODA_KOMPANONY(N, G)                                            \
+  using N##_red_provod = provoda::Provod_cveta<G, provoda::Cvet::Red>;     \
+  using N##_blue_provod = provoda::Provod_cveta<G, provoda::Cvet::Blue>;   \
+  using N##_green_provod = provoda::Provod_cveta<G, provoda::Cvet::Green>; \
+  using N##_granica = provoda::Granica<G>;                                 \
+  using N##_provoda = provoda::Provoda<G>;
+// ... and registers them (in the board's .cpp).
+#define PROVODA_KOMPANONY_REG(N)                 \
+  HW_SCRIPT(N##_red_provod, PROVODA_POLE(gol))   \
+  HW_SCRIPT(N##_blue_provod, PROVODA_POLE(gol))  \
+  HW_SCRIPT(N##_green_provod, PROVODA_POLE(gol)) \
+  HW_SCRIPT(N##_granica, PROVODA_POLE(gol))      \
+  HW_SCRIPT(N##_provoda, PROVODA_POLE(gol))
