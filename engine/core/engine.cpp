@@ -44,7 +44,8 @@ Scene& Engine::new_empty_scene(int build_index) {
 }
 
 void Engine::load_scene_now(int build_index) {
-  if (!source_) throw std::runtime_error("no scene source to load build index " + std::to_string(build_index));
+  if (!source_)
+    throw std::runtime_error("no scene source to load build index " + std::to_string(build_index));
   // Build the new scene first: a broken file leaves the running scene as it was.
   auto next = std::make_unique<Scene>(*this, build_index);
   source_->build_scene(build_index, *next);
@@ -135,7 +136,9 @@ void Engine::run_starts() {
 
 // ---- objects -----------------------------------------------------------------------------
 
-GameObject* Engine::find(std::string_view name) const { return scene_ ? scene_->find(name) : nullptr; }
+GameObject* Engine::find(std::string_view name) const {
+  return scene_ ? scene_->find(name) : nullptr;
+}
 GameObject* Engine::find_path(std::string_view path) const {
   return scene_ ? scene_->find_path(path) : nullptr;
 }
@@ -221,10 +224,12 @@ bool Engine::guard(const Script* s, const char* handler, const std::function<voi
     fn();
     return true;
   } catch (const std::exception& e) {
-    std::string who = s ? std::string(s->type_name()) + " on \"" + s->game_object().name() + "\"" : "engine";
+    std::string who =
+        s ? std::string(s->type_name()) + " on \"" + s->game_object().name() + "\"" : "engine";
     log_.error(who + " in " + handler + ": " + e.what());
   } catch (...) {
-    std::string who = s ? std::string(s->type_name()) + " on \"" + s->game_object().name() + "\"" : "engine";
+    std::string who =
+        s ? std::string(s->type_name()) + " on \"" + s->game_object().name() + "\"" : "engine";
     log_.error(who + " in " + handler + ": unknown error");
   }
   return false;
@@ -269,7 +274,8 @@ void Engine::dispatch_contact(GameObject& self, GameObject& other, bool enter) {
 // ---- delayed calls and routines ------------------------------------------------------------
 
 void Engine::schedule_call(Script& s, std::function<void()> call, float seconds) {
-  delayed_.push({time_.time + static_cast<double>(seconds), next_seq_++, &s, s.watch(), std::move(call)});
+  delayed_.push(
+      {time_.time + static_cast<double>(seconds), next_seq_++, &s, s.watch(), std::move(call)});
 }
 
 void Engine::run_delayed_calls() {
@@ -448,7 +454,9 @@ Vec2 Engine::world_to_screen(Vec3 p) const {
   return {p.x, p.y};
 }
 
-GameObject* Engine::pointer_receiver() const { return gesture_.active ? gesture_.receiver.get() : nullptr; }
+GameObject* Engine::pointer_receiver() const {
+  return gesture_.active ? gesture_.receiver.get() : nullptr;
+}
 
 static bool wants_pointer(const GameObject& o) {
   if (o.get_component<PointerEvents>()) return true;
@@ -457,6 +465,18 @@ static bool wants_pointer(const GameObject& o) {
       if (s->handles(kHandlesPointer) && s->enabled()) return true;
   return false;
 }
+
+namespace {
+
+// The draw order a tap target is judged by: its own sprite's, or, for a bare collider (a
+// button area on a picture), that of the nearest ancestor with a sprite; 0 without any.
+int pick_order(const GameObject& o) {
+  for (const GameObject* p = &o; p; p = p->parent())
+    if (const Sprite* sp = p->get_component<Sprite>()) return sp->order;
+  return 0;
+}
+
+}  // namespace
 
 // The frontmost object under the point among those that take pointer events: UI first,
 // then higher draw order, then nearer z.
@@ -470,8 +490,7 @@ GameObject* Engine::pick_receiver(Vec2 px, bool (*accept)(const GameObject&)) co
   for (Collider* c : physics_.pick({w.x, w.y})) {
     GameObject& o = c->game_object();
     if (!o.active_in_hierarchy() || !accept(o)) continue;
-    const Sprite* sp = o.get_component<Sprite>();
-    const int order = sp ? sp->order : 0;
+    const int order = pick_order(o);
     const float z = o.transform().world_z();
     if (!best || order > best_order || (order == best_order && z < best_z)) {
       best = &o;
@@ -517,8 +536,8 @@ void Engine::route_pointer() {
     const bool moved = px.x != gesture_.last_px.x || px.y != gesture_.last_px.y;
     if (GameObject* r = live()) {
       if (auto* pe = r->get_component<PointerEvents>()) {
-        if (!gesture_.dragging &&
-            std::hypot(px.x - gesture_.press_px.x, px.y - gesture_.press_px.y) >= kDragThresholdPx) {
+        if (!gesture_.dragging && std::hypot(px.x - gesture_.press_px.x,
+                                             px.y - gesture_.press_px.y) >= kDragThresholdPx) {
           gesture_.dragging = true;
           pe->fire(PointerEvent::BeginDrag);
           if (live()) pe->fire(PointerEvent::Drag);

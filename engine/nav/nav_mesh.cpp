@@ -1,5 +1,6 @@
 #include "engine/nav/nav_mesh.h"
 
+#include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
@@ -349,6 +350,44 @@ std::optional<Vec2> NavMesh::nearest_point(Vec2 p) const {
   return Vec2{hit->point[0], hit->point[2]};
 }
 
+bool NavMesh::nearest_reachable(unsigned int from, const float* target, unsigned int& best,
+                                float* point) const {
+  const dtNavMesh& m = *mesh_;
+  std::vector<dtPolyRef> open{from};
+  std::vector<dtPolyRef> seen{from};
+  float best_d = 0.0f;
+  best = 0;
+  while (!open.empty()) {
+    const dtPolyRef ref = open.back();
+    open.pop_back();
+    float p[3];
+    if (dtStatusSucceed(query_->closestPointOnPoly(ref, target, p, nullptr))) {
+      const float d = dtVdist2DSqr(p, target);
+      if (best == 0 || d < best_d) {
+        best = ref;
+        best_d = d;
+        dtVcopy(point, p);
+      }
+    }
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    m.getTileAndPolyByRefUnsafe(ref, &tile, &poly);
+    for (unsigned int l = poly->firstLink; l != DT_NULL_LINK; l = tile->links[l].next) {
+      const dtPolyRef next = tile->links[l].ref;
+      if (next == 0 || std::find(seen.begin(), seen.end(), next) != seen.end()) continue;
+      const dtMeshTile* next_tile = nullptr;
+      const dtPoly* next_poly = nullptr;
+      m.getTileAndPolyByRefUnsafe(next, &next_tile, &next_poly);
+      if ((next_poly->flags & filter_->getIncludeFlags()) == 0 ||
+          (next_poly->flags & filter_->getExcludeFlags()) != 0)
+        continue;
+      seen.push_back(next);
+      open.push_back(next);
+    }
+  }
+  return best != 0;
+}
+
 std::optional<NavPath> NavMesh::find_path(Vec2 from, Vec2 to) const {
   const auto start = nearest(from);
   const auto goal = nearest(to);
@@ -365,11 +404,18 @@ std::optional<NavPath> NavMesh::find_path(Vec2 from, Vec2 to) const {
       dtStatusDetail(found, DT_OUT_OF_NODES) || dtStatusDetail(found, DT_BUFFER_TOO_SMALL);
   float end[3] = {goal->point[0], goal->point[1], goal->point[2]};
   if (polys[count - 1] != goal->ref) {
-    // Unreachable: end at the point of the last reachable polygon nearest to the goal.
+    // Unreachable: Detour's partial path ends on the polygon whose entry was nearest the
+    // goal, which need not hold the nearest reachable point (a large floor polygon entered
+    // far away). Search the polygons connected to the start for that point, and go there.
     path.reaches_destination = false;
     const float target[3] = {to.x, floor_y_, to.y};
-    if (dtStatusFailed(query_->closestPointOnPoly(polys[count - 1], target, end, nullptr)))
+    dtPolyRef best = 0;
+    if (!nearest_reachable(start->ref, target, best, end)) return std::nullopt;
+    if (best != polys[count - 1] &&
+        dtStatusFailed(query_->findPath(start->ref, best, start->point, end, filter_.get(),
+                                        polys.data(), &count, kMaxPathPolygons)))
       return std::nullopt;
+    if (count == 0) return std::nullopt;
   }
   // A straight path turns at most once per portal between two polygons.
   const int max_points = count + 2;

@@ -79,6 +79,10 @@ class NavMesh {
     float point[3] = {0.0f, 0.0f, 0.0f};
   };
   std::optional<Hit> nearest(Vec2 p) const;
+  // Among the polygons connected to `from`, the one holding the point nearest to `target`
+  // (Recast coordinates), and that point. False when there is none.
+  bool nearest_reachable(unsigned int from, const float* target, unsigned int& best,
+                         float* point) const;
 
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;

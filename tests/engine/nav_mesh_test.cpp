@@ -210,6 +210,25 @@ TEST(NavMesh, SeparateIslandsAreUnreachableFromEachOther) {
   EXPECT_NEAR(path->corners.back().y, 2.0f, 0.08f);
 }
 
+// A room whose floor Recast cuts into several polygons, with a gallery behind a shut
+// door: walking towards the gallery ends on the floor right below it, not on whichever
+// floor polygon Detour's search happened to reach last.
+TEST(NavMesh, AnUnreachableGoalEndsAtTheNearestReachablePoint) {
+  const std::vector<Poly> areas = {
+      rect(-8.6f, -4.6f, 8.2f, -1.6f),  rect(-5.9f, -1.6f, -4.5f, 0.4f),
+      rect(-3.4f, -1.6f, -2.6f, -1.2f), rect(-3.8f, -1.2f, -0.2f, -0.4f),
+      rect(-1.4f, -0.4f, -0.6f, 0.0f),  rect(-2.2f, 0.0f, 0.6f, 1.0f)};
+  const std::vector<Poly> shut = {rect(-3.45f, -1.55f, -2.55f, -1.25f)};
+  NavMesh mesh({.areas = areas, .obstacles = shut, .agent_radius = 0.3f, .cell_size = 0.05f});
+  for (const Vec2 from : {Vec2{-4.8f, -3.0f}, Vec2{7.0f, -4.0f}, Vec2{-5.2f, 0.0f}}) {
+    const auto path = mesh.find_path(from, {-1.7f, -1.15f});
+    ASSERT_TRUE(path);
+    EXPECT_FALSE(path->reaches_destination);
+    EXPECT_NEAR(path->corners.back().x, -1.7f, 0.1f) << from.x;
+    EXPECT_NEAR(path->corners.back().y, -1.9f, 0.1f) << from.x;
+  }
+}
+
 TEST(NavMesh, TooManyCellsIsAnError) {
   EXPECT_THROW(NavMesh({.areas = {rect(0, 0, 1000, 1000)}, .obstacles = {}}), std::runtime_error);
 }

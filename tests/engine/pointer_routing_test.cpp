@@ -71,7 +71,8 @@ class PointerRouting : public ::testing::Test {
     o.add<hw::Collider>().size = {size, size};
     return o;
   }
-  void bind(hw::GameObject& o, hw::PointerEvent e, const std::string& method, hw::GameObject* target) {
+  void bind(hw::GameObject& o, hw::PointerEvent e, const std::string& method,
+            hw::GameObject* target) {
     auto* pe = o.get_component<hw::PointerEvents>();
     if (!pe) pe = &o.add<hw::PointerEvents>();
     hw::PointerBinding b;
@@ -112,6 +113,21 @@ TEST_F(PointerRouting, PressRunsBeforeLateFrameAndOnlyTheFrontmostReceives) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"Front.press", "late:taken", "Front.release"}));
 }
 
+// A bare button area on a close-up's picture is as far in front as that picture.
+TEST_F(PointerRouting, ABareColliderTakesTheDrawOrderOfItsPicture) {
+  hw::GameObject& behind = box("Behind", 0, 0, 2);
+  behind.add<hw::Sprite>().order = 8;
+  add_script<PtrButton>(behind);
+  hw::GameObject& board = engine.scene()->create("Board");
+  board.add<hw::Sprite>().order = 100;
+  hw::GameObject& knopka = engine.scene()->create("Knopka", &board);
+  knopka.add<hw::Collider>().size = {1, 1};
+  add_script<PtrButton>(knopka);
+  engine.begin_scene();
+  press(0, 0);
+  EXPECT_EQ(g_log.front(), "Knopka.press");
+}
+
 TEST_F(PointerRouting, NearerZBreaksATieOfDrawOrder) {
   hw::GameObject& far = box("Far", 0, 0);
   hw::GameObject& near = box("Near", 0, 0);
@@ -140,8 +156,10 @@ TEST_F(PointerRouting, StillTapNeverFiresABoundDragButAMovedOneDoes) {
   hw::GameObject& handler = engine.scene()->create("Handler");
   add_script<PtrBound>(handler);
   hw::GameObject& slider = box("Slider", 0, 0);
-  for (auto [e, m] : {std::pair{hw::PointerEvent::Down, "Down"}, {hw::PointerEvent::Up, "Up"},
-                      {hw::PointerEvent::Drag, "Drag"}, {hw::PointerEvent::BeginDrag, "BeginDrag"},
+  for (auto [e, m] : {std::pair{hw::PointerEvent::Down, "Down"},
+                      {hw::PointerEvent::Up, "Up"},
+                      {hw::PointerEvent::Drag, "Drag"},
+                      {hw::PointerEvent::BeginDrag, "BeginDrag"},
                       {hw::PointerEvent::EndDrag, "EndDrag"}})
     bind(slider, e, m, &handler);
   engine.begin_scene();
