@@ -1,5 +1,6 @@
-// A level-1 room loaded for a benchmark: the real content, after the angel's first-arrival
-// flight, with its data in a fresh temporary folder that goes with it.
+// A room of the game loaded for a benchmark: the real content, after level 1's first
+// arrival, with its data in a fresh temporary folder that goes with it. `setup` may write
+// the progress record the room is entered with (spawn index, flags).
 #pragma once
 
 #include <stdlib.h>
@@ -12,12 +13,13 @@
 #include "game/Scripts/Menu/Game_data.h"
 
 struct Level1Room {
-  explicit Level1Room(int build_index) {
+  explicit Level1Room(int build_index, void (*setup)() = nullptr) {
     namespace fs = std::filesystem;
     std::string pattern = (fs::temp_directory_path() / "hw-room-bench-XXXXXX").string();
     dir = mkdtemp(pattern.data());
     Game_data::reset();
     Game_data::L1_pervyi_zapusk = 1;
+    if (setup) setup();
     engine.log().set_echo(false);
     engine.set_source(&source);
     engine.set_data_dir(dir);
