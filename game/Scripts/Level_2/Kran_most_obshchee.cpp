@@ -12,6 +12,14 @@ void Vid(hw::GameObject* button, const hw::Sprite* look) {
   if (!button || !look) return;
   if (hw::Sprite* s = button->get_component<hw::Sprite>()) s->take_look(*look);
 }
+
+void Detal_v_greifere(int32_t gruz, hw::GameObject* greifer, const hw::Sprite* close,
+                      const std::array<hw::GameObject*, 4>& detali) {
+  constexpr int32_t kPervaya = 3;  // the engine
+  if (gruz < kPervaya || gruz >= kPervaya + static_cast<int32_t>(detali.size())) return;
+  Vid(greifer, close);
+  hw::set_active(detali[gruz - kPervaya], true);
+}
 }  // namespace kran
 
 void Kran_most_obshchee::Igrat(const hw::SoundRef& clip) {
@@ -40,13 +48,22 @@ void Kran_most_obshchee::Knopka_lev_Down(hw::GameObject* button) {
   Deystvie = kran::kVlevo;
 }
 
-void Kran_most_obshchee::Otpustit_hod(hw::GameObject* button, const hw::Sprite* look, bool klik,
-                                      bool mozhet_stoyat) {
+void Kran_most_obshchee::Otpustit_hod(hw::GameObject* button, const hw::Sprite* look, Otpusk kak) {
   kran::Vid(button, look);
-  if (klik) Igrat(Zvuk);
-  if (!(mozhet_stoyat && Zvuk_motora_vykl)) Motor_stop();
-  if (mozhet_stoyat) Zvuk_motora_vykl = false;
+  if (kak.klik) Igrat(Zvuk);
+  if (!(kak.mozhet_stoyat && Zvuk_motora_vykl)) Motor_stop();
+  if (kak.mozhet_stoyat) Zvuk_motora_vykl = false;
   Deystvie = kran::kStoit;
+}
+
+void Kran_most_obshchee::Knopka_pra_Up(hw::GameObject* button) {
+  if (Blokirovka) return;
+  Otpustit_hod(button, Sr_knopka_pra_off.get(), vpravo_);
+}
+
+void Kran_most_obshchee::Knopka_lev_Up(hw::GameObject* button) {
+  if (Blokirovka) return;
+  Otpustit_hod(button, Sr_knopka_lev_off.get(), vlevo_);
 }
 
 void Kran_most_obshchee::Knopka_gre_Down(hw::GameObject* button) {
@@ -70,22 +87,22 @@ void Kran_most_obshchee::Knopka_exit_Down(hw::GameObject* button) {
   Igrat(Zvuk);
 }
 
-float Kran_most_obshchee::Motor_shag(const hw::Ref<hw::GameObject>& cel, float skorost) {
-  if (!Motor || !cel) return kNikogda;
+float Kran_most_obshchee::Shag(const hw::Ref<hw::GameObject>& kto,
+                               const hw::Ref<hw::GameObject>& cel, float skorost) {
+  if (!kto || !cel) return kNikogda;
   const hw::Vec3 tochka = cel->transform().position();
-  const hw::Vec3 p = hw::move_towards(Motor->transform().position(), tochka,
+  const hw::Vec3 p = hw::move_towards(kto->transform().position(), tochka,
                                       speed * skorost * engine().delta_time());
-  Motor->transform().set_position(p);
+  kto->transform().set_position(p);
   return hw::distance_xy(p, tochka);
 }
 
-float Kran_most_obshchee::Greifer_shag(const hw::Ref<hw::GameObject>& cel, float skorost) {
-  if (!Greifer || !cel) return kNikogda;
-  const hw::Vec3 tochka = cel->transform().position();
-  const hw::Vec3 p = hw::move_towards(Greifer->transform().position(), tochka,
-                                      speed * skorost * engine().delta_time());
-  Greifer->transform().set_position(p);
-  return hw::distance_xy(p, tochka);
+void Kran_most_obshchee::Konec_cikla() {
+  Blokirovka = false;
+  kran::Vid(Knopka_gre.get(), Sr_knopka_gre_off.get());
+  Igrat(Zvuk);
+  Deystvie = kran::kStoit;
+  Deystvie_Gre = 0;
 }
 
 void Kran_most_obshchee::Na_kryuk(hw::GameObject* gruz) {

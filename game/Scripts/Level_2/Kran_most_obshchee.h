@@ -9,13 +9,15 @@
 //   Deystvie      0 idle, 1 driving right, 2 driving left, 3 grab cycle running
 //   Deystvie_Gre  the step of the grab cycle (each scene has its own table)
 //
-// A crane script K derives from Kran_most_obshchee and provides the scene's own rules:
+// A crane script K derives from Kran_most_obshchee and provides the scene's own rules: how
+// the release of each drive button ends the drive (given to the constructor), and
 //   bool Greifer_v_zone() const    whether the grab may be lowered where it is now
-//   void Knopka_pra_Up(button), Knopka_lev_Up(button), Knopka_exit_Up(button)
+//   void Knopka_exit_Up(button)
 // and registers its fields in its own order with KRAN_POLE / KRAN_METOD (below), since
 // the two scenes list the shared fields among different ones of their own.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/audio/audio_source.h"
@@ -36,6 +38,11 @@ constexpr int32_t kSnyat = 2;      //   the grab is empty after a delivery or an
 // Shows `look` on the sprite of `button` (a button's pressed or released picture, the
 // grab open or closed). Missing objects or looks change nothing.
 void Vid(hw::GameObject* button, const hw::Sprite* look);
+// What a scene's initialiser shows of a part hanging in the grab (L2_Konteiner_v_greifere
+// 3 engine, 4 seat, 5 tank, 6 steering wheel): the grab closed and that part's hanging
+// copy on, `detali` in that order. Any other value shows nothing.
+void Detal_v_greifere(int32_t gruz, hw::GameObject* greifer, const hw::Sprite* close,
+                      const std::array<hw::GameObject*, 4>& detali);
 }  // namespace kran
 
 class Kran_most_obshchee : public hw::Script {
@@ -74,42 +81,59 @@ class Kran_most_obshchee : public hw::Script {
 
   void Knopka_pra_Down(hw::GameObject* button);
   void Knopka_lev_Down(hw::GameObject* button);
+  void Knopka_pra_Up(hw::GameObject* button);
+  void Knopka_lev_Up(hw::GameObject* button);
   void Knopka_gre_Down(hw::GameObject* button);
   void Knopka_gre_Up(hw::GameObject* button);
   void Knopka_exit_Down(hw::GameObject* button);
 
  protected:
+  // How the release of a drive button ends the drive: with a click or not, and whether the
+  // trolley may already have stopped by itself at that end of the track
+  // (`Zvuk_motora_vykl`: then the motor is not stopped a second time).
+  struct Otpusk {
+    bool klik;
+    bool mozhet_stoyat;
+  };
+  Kran_most_obshchee(Otpusk vpravo, Otpusk vlevo) : vpravo_(vpravo), vlevo_(vlevo) {}
+
   virtual bool Greifer_v_zone() const = 0;
 
   void Igrat(const hw::SoundRef& clip);
   // Stops the sound source (the running motor and every one-shot on it) and plays the
   // motor's stop.
   void Motor_stop();
-  // The release of a drive button: its released look, the click if `klik`, the motor's
-  // stop unless it has already stopped by itself at the track's end (`Zvuk_motora_vykl`,
-  // only where `mozhet_stoyat`), and the crane idle.
-  void Otpustit_hod(hw::GameObject* button, const hw::Sprite* look, bool klik, bool mozhet_stoyat);
-  // One move-towards step of the trolley (or the grab) to a point at `speed` times
-  // `skorost`; returns the distance left in x and y (very far when the objects are missing,
-  // so that a crane without its points never arrives anywhere).
-  float Motor_shag(const hw::Ref<hw::GameObject>& cel, float skorost = 1.0f);
-  float Greifer_shag(const hw::Ref<hw::GameObject>& cel, float skorost = 1.0f);
+  // One move-towards step of `kto` (the trolley or the grab) to a point at `speed` times
+  // `skorost`; returns the distance left in x and y (very far when the objects are
+  // missing, so that a crane without its points never arrives anywhere).
+  float Shag(const hw::Ref<hw::GameObject>& kto, const hw::Ref<hw::GameObject>& cel,
+             float skorost = 1.0f);
+  // The end of a grab cycle: the buttons free again, the grab button's released look, the
+  // click, the crane idle with the cycle back at its first step.
+  void Konec_cikla();
   // Hangs `gruz` (the container or a part) at the hook point.
   void Na_kryuk(hw::GameObject* gruz);
   float Ot_kryuka(const hw::GameObject* chto) const;
+
+ private:
+  void Otpustit_hod(hw::GameObject* button, const hw::Sprite* look, Otpusk kak);
+  Otpusk vpravo_;
+  Otpusk vlevo_;
 };
 
 // Registration of the shared members in a derived crane's own field order.
 #define KRAN_POLE(f) .field(#f, static_cast<decltype(Self::f) Self::*>(&Self::f))
 #define KRAN_METOD(m) .method(#m, static_cast<void (Self::*)(hw::GameObject*)>(&Self::m))
-#define KRAN_SPRAITY                                                                          \
-  KRAN_POLE(Sr_knopka_pra_on)                                                                 \
-  KRAN_POLE(Sr_knopka_lev_on)                                                                 \
-  KRAN_POLE(Sr_knopka_gre_on) KRAN_POLE(Sr_knopka_exit_on) KRAN_POLE(Sr_knopka_pra_off)       \
-      KRAN_POLE(Sr_knopka_lev_off) KRAN_POLE(Sr_knopka_gre_off) KRAN_POLE(Sr_knopka_exit_off) \
-          KRAN_POLE(Sr_Greifer_open) KRAN_POLE(Sr_Greifer_close)
-#define KRAN_KNOPKI                                                                 \
-  KRAN_METOD(Knopka_pra_Down)                                                       \
-  KRAN_METOD(Knopka_pra_Up)                                                         \
-  KRAN_METOD(Knopka_lev_Down) KRAN_METOD(Knopka_lev_Up) KRAN_METOD(Knopka_gre_Down) \
-      KRAN_METOD(Knopka_gre_Up) KRAN_METOD(Knopka_exit_Down) KRAN_METOD(Knopka_exit_Up)
+#define KRAN_SPRAITY                                                                        \
+  KRAN_POLE(Sr_knopka_pra_on)                                                               \
+  KRAN_POLE(Sr_knopka_lev_on)                                                               \
+  KRAN_POLE(Sr_knopka_gre_on)                                                               \
+  KRAN_POLE(Sr_knopka_exit_on) KRAN_POLE(Sr_knopka_pra_off) KRAN_POLE(Sr_knopka_lev_off)    \
+      KRAN_POLE(Sr_knopka_gre_off) KRAN_POLE(Sr_knopka_exit_off) KRAN_POLE(Sr_Greifer_open) \
+          KRAN_POLE(Sr_Greifer_close)
+#define KRAN_KNOPKI                                                               \
+  KRAN_METOD(Knopka_pra_Down)                                                     \
+  KRAN_METOD(Knopka_pra_Up)                                                       \
+  KRAN_METOD(Knopka_lev_Down)                                                     \
+  KRAN_METOD(Knopka_lev_Up) KRAN_METOD(Knopka_gre_Down) KRAN_METOD(Knopka_gre_Up) \
+      KRAN_METOD(Knopka_exit_Down) KRAN_METOD(Knopka_exit_Up)

@@ -19,7 +19,6 @@ constexpr float kBarerX = 5.3f;
 constexpr int32_t kPers_2_ushel = 100;
 constexpr int32_t kPers_2_v_avto = 110;
 constexpr int32_t kSel_v_avto = 11;
-constexpr int32_t kDetalVGreifere = 2;  // above this, L2_Konteiner_v_greifere is a part
 constexpr int32_t kUstanovlena = 1;
 
 void Postavit(const hw::Ref<hw::GameObject>& chto, const hw::Ref<hw::GameObject>& kuda) {
@@ -30,6 +29,7 @@ void Postavit(const hw::Ref<hw::GameObject>& chto, const hw::Ref<hw::GameObject>
 void Ini_scene_2_2::on_start() {
   AgScr = find_AgentScript(engine());
   pers_2_B = engine().find_component<Pers_2_b>("Pers_2");
+  scenarii_End_Level_2 = engine().find_component<Scenarii_end_level_2>("Scenarii_end");
   invoke(&Ini_scene_2_2::Stenka_start_on, kStenkaDelay);
 
   const int32_t spawn = Game_data::Gde_poyavitca;
@@ -46,12 +46,8 @@ void Ini_scene_2_2::on_start() {
     kran::Vid(Greifer.get(), Sr_Greifer_close.get());
   } else if (gruz > kran::kKonteiner) {
     hw::set_active(Konteiner.get(), false);
-    if (gruz > kDetalVGreifere) {
-      kran::Vid(Greifer.get(), Sr_Greifer_close.get());
-      const hw::Ref<hw::GameObject>* detal[] = {&Dvig, &Kreslo, &Bak, &Rul};
-      const int32_t nomer = gruz - kDetalVGreifere - 1;  // 3 engine .. 6 steering wheel
-      if (nomer < 4) hw::set_active(detal[nomer]->get(), true);
-    }
+    kran::Detal_v_greifere(gruz, Greifer.get(), Sr_Greifer_close.get(),
+                           {Dvig.get(), Kreslo.get(), Bak.get(), Rul.get()});
   }
 
   const std::pair<int32_t, hw::Ref<hw::GameObject>*> v_avto[] = {
@@ -78,6 +74,7 @@ void Ini_scene_2_2::on_start() {
     if (pers_2_B) pers_2_B->Etap = kSel_v_avto;
     if (Pers_2) Order_plus(*Pers_2, kPers_2_v_avto);
   }
+  if (Game_data::L2_Gol_6_OK && scenarii_End_Level_2) scenarii_End_Level_2->Scenarii();
 }
 
 void Ini_scene_2_2::V_budke(bool sidit) {
@@ -129,7 +126,8 @@ HW_SCRIPT(Ini_scene_2_2,
     HW_FIELD(Knopki) HW_FIELD(anim) HW_FIELD(Dvig) HW_FIELD(Kreslo) HW_FIELD(Bak) HW_FIELD(Rul)
     HW_FIELD(Avto_dvig) HW_FIELD(Avto_kreslo) HW_FIELD(Avto_bak) HW_FIELD(Avto_rul)
     HW_FIELD(Inventar) HW_FIELD(Pers_2_t_1) HW_FIELD(Pers_2) HW_FIELD(Tochka_sidenie)
-    HW_FIELD(Tochka_avto) HW_FIELD(Avto) HW_FIELD(Barer) HW_FINDS("Pers_2")
+    HW_FIELD(Tochka_avto) HW_FIELD(Avto) HW_FIELD(Barer)
+    HW_FIELD(scenarii_End_Level_2) HW_FINDS("Pers_2") HW_FINDS("Scenarii_end")
     HW_METHOD(Stenka_start_on) HW_METHOD(Player_v) HW_METHOD(Player_v_2)
     HW_METHOD(Stenka_v_budke_inv) HW_METHOD(Konteiner_position))
 // clang-format on

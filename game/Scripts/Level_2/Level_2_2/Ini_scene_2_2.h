@@ -15,7 +15,8 @@
 // container at the hook point 0.2 s after start, above 1 the container gone, above 2 the
 // part in the grab), the parts installed in the car, and after wire puzzle 2 the car at
 // `Tochka_avto`, the barrier at x 5.3 and the driver at `Pers_2_t_1` (or, once the car is
-// complete, seated in it).
+// complete, seated in it). Once wire puzzle 3 is solved (a save made during the ending
+// drive) the drive starts again at once.
 #pragma once
 
 #include "engine/anim/animator.h"
@@ -23,6 +24,7 @@
 #include "engine/render/sprite.h"
 #include "game/Scripts/AgentScript.h"
 #include "game/Scripts/Level_2/Level_2_2/Pers_2_b.h"
+#include "game/Scripts/Level_2/Level_2_2/Scenarii_end_level_2.h"
 
 class Ini_scene_2_2 : public hw::Script {
  public:
@@ -57,6 +59,7 @@ class Ini_scene_2_2 : public hw::Script {
   hw::Ref<hw::GameObject> Tochka_avto;
   hw::Ref<hw::GameObject> Avto;
   hw::Ref<hw::GameObject> Barer;
+  hw::Ref<Scenarii_end_level_2> scenarii_End_Level_2;
 
   void on_start() override;
   void Stenka_start_on();

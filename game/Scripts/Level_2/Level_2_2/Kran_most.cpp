@@ -31,7 +31,7 @@ void Kran_most::on_frame() {
   if (Deystvie == kran::kGreifer) Cikl_greifera();
   if (Blokirovka) return;
   if (Deystvie == kran::kVpravo) {
-    const float ostalos = Motor_shag(Pra_ogran);
+    const float ostalos = Shag(Motor, Pra_ogran);
     Konteiner_na_kryuk();
     if (ostalos < kran::kPriehal) {
       engine().load_scene(Scenes::kLevel2Third);
@@ -39,7 +39,7 @@ void Kran_most::on_frame() {
     }
   }
   if (Deystvie == kran::kVlevo) {
-    const float ostalos = Motor_shag(Lev_ogran);
+    const float ostalos = Shag(Motor, Lev_ogran);
     Konteiner_na_kryuk();
     if (ostalos < kran::kPriehal) {
       Deystvie = kran::kStoit;
@@ -52,7 +52,7 @@ void Kran_most::on_frame() {
 void Kran_most::Cikl_greifera() {
   switch (Deystvie_Gre) {
     case kVniz: {
-      const float ostalos = Greifer_shag(Niz_ogran);
+      const float ostalos = Shag(Greifer, Niz_ogran);
       if (Game_data::L2_Konteiner_v_greifere == kran::kPusto &&
           Ot_kryuka(Konteiner.get()) < kZacep) {
         Game_data::L2_Konteiner_v_greifere = kran::kKonteiner;
@@ -68,31 +68,17 @@ void Kran_most::Cikl_greifera() {
       Deystvie_Gre = kVverh;
       break;
     case kVverh: {
-      const float ostalos = Greifer_shag(Verh_ogran);
+      const float ostalos = Shag(Greifer, Verh_ogran);
       Konteiner_na_kryuk();
       if (ostalos < kran::kPriehal) Deystvie_Gre = kGotovo;
       break;
     }
     case kGotovo:
-      Blokirovka = false;
-      kran::Vid(Knopka_gre.get(), Sr_knopka_gre_off.get());
-      Igrat(Zvuk);
-      Deystvie = kran::kStoit;
-      Deystvie_Gre = kVniz;
+      Konec_cikla();
       break;
     default:
       break;
   }
-}
-
-void Kran_most::Knopka_pra_Up(hw::GameObject* button) {
-  if (Blokirovka) return;
-  Otpustit_hod(button, Sr_knopka_pra_off.get(), true, false);
-}
-
-void Kran_most::Knopka_lev_Up(hw::GameObject* button) {
-  if (Blokirovka) return;
-  Otpustit_hod(button, Sr_knopka_lev_off.get(), true, true);
 }
 
 void Kran_most::Knopka_exit_Up(hw::GameObject* button) {

@@ -27,11 +27,12 @@ class Kran_most : public Kran_most_obshchee {
   hw::Ref<hw::GameObject> Inventar;
   hw::Ref<hw::GameObject> player;  // not read
 
+  // Both releases click; the trolley stops by itself at the left end.
+  Kran_most() : Kran_most_obshchee({true, false}, {true, true}) {}
+
   void on_start() override;
   void on_frame() override;
 
-  void Knopka_pra_Up(hw::GameObject* button);
-  void Knopka_lev_Up(hw::GameObject* button);
   void Knopka_exit_Up(hw::GameObject* button);
   // Switches the cabin wall on and the seat's mask off, after the player has stood up.
   void Stenka_set_active();

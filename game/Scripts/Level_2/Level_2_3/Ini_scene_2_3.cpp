@@ -10,7 +10,6 @@ namespace {
 constexpr float kEndDelay = 5.0f;
 constexpr float kRazblokirovka = 3.0f;
 constexpr size_t kKonteiner_23 = 23;
-constexpr int32_t kDetalVGreifere = 2;  // above this, L2_Konteiner_v_greifere is a part
 }  // namespace
 
 void Ini_scene_2_3::Blokirovka_vesov(bool on) {
@@ -57,12 +56,8 @@ void Ini_scene_2_3::on_start() {
     }
     if (anim_help) anim_help->play("Help_conteiner");
     if (myFx) myFx->play_one_shot(Zvuk);
-    if (gruz > kDetalVGreifere) {
-      kran::Vid(Greifer.get(), Sr_Greifer_close.get());
-      const hw::Ref<hw::GameObject>* detal[] = {&Dvig, &Kreslo, &Bak, &Rul};
-      const int32_t nomer = gruz - kDetalVGreifere - 1;  // 3 engine .. 6 steering wheel
-      if (nomer < 4) hw::set_active(detal[nomer]->get(), true);
-    }
+    kran::Detal_v_greifere(gruz, Greifer.get(), Sr_Greifer_close.get(),
+                           {Dvig.get(), Kreslo.get(), Bak.get(), Rul.get()});
   }
 
   if (!Game_data::L2_Gol_vesy_OK) return;

@@ -55,7 +55,7 @@ bool Kran_most_2_3::Greifer_v_zone() const {
 }
 
 float Kran_most_2_3::Greifer_k(const hw::Ref<hw::GameObject>& cel) {
-  const float ostalos = Greifer_shag(cel, kSkorostGreifera);
+  const float ostalos = Shag(Greifer, cel, kSkorostGreifera);
   Na_kryuk(Zaceplennyi_obj.get());
   return ostalos;
 }
@@ -65,7 +65,7 @@ void Kran_most_2_3::on_frame() {
   if (Dostavka()) return;
   if (Blokirovka) return;
   if (Deystvie == kran::kVpravo) {
-    const float ostalos = Motor_shag(Pra_ogran);
+    const float ostalos = Shag(Motor, Pra_ogran);
     Na_kryuk(Zaceplennyi_obj.get());
     if (ostalos < kran::kPriehal) {
       Zvuk_motora_vykl = true;
@@ -75,7 +75,7 @@ void Kran_most_2_3::on_frame() {
   }
   if (Deystvie == kran::kVlevo) {
     Na_kryuk(Zaceplennyi_obj.get());
-    if (Motor_shag(Lev_ogran) < kran::kPriehal) {
+    if (Shag(Motor, Lev_ogran) < kran::kPriehal) {
       Game_data::Gde_poyavitca = kSidit_v_budke;
       engine().load_scene(Scenes::kLevel2Second);
       Deystvie = kran::kStoit;
@@ -86,7 +86,7 @@ void Kran_most_2_3::on_frame() {
 bool Kran_most_2_3::Dostavka() {
   switch (Deystvie_Gre) {
     case kNazad:
-      if (Motor_shag(Lev_ogran) < kKonecDostavki) {
+      if (Shag(Motor, Lev_ogran) < kKonecDostavki) {
         Motor_stop();
         if (anim) anim->play("Strela_vydvigaetsy_minus");
         Igrat(Zvuk_7);
@@ -162,12 +162,7 @@ void Kran_most_2_3::Cikl_greifera() {
       }
       break;
     default:
-      if (Deystvie_Gre > kPosledniiShagCikla) break;
-      Blokirovka = false;
-      kran::Vid(Knopka_gre.get(), Sr_knopka_gre_off.get());
-      Igrat(Zvuk);
-      Deystvie = kran::kStoit;
-      Deystvie_Gre = kVniz;
+      if (Deystvie_Gre <= kPosledniiShagCikla) Konec_cikla();
       break;
   }
 }
@@ -222,16 +217,6 @@ void Kran_most_2_3::Ukaz_true() {
 }
 
 void Kran_most_2_3::Ukaz_false() { hw::set_active(Ukaz.get(), false); }
-
-void Kran_most_2_3::Knopka_pra_Up(hw::GameObject* button) {
-  if (Blokirovka) return;
-  Otpustit_hod(button, Sr_knopka_pra_off.get(), false, true);
-}
-
-void Kran_most_2_3::Knopka_lev_Up(hw::GameObject* button) {
-  if (Blokirovka) return;
-  Otpustit_hod(button, Sr_knopka_lev_off.get(), true, false);
-}
 
 void Kran_most_2_3::Knopka_exit_Up(hw::GameObject* button) {
   if (Blokirovka) return;

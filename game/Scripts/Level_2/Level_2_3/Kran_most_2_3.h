@@ -46,11 +46,13 @@ class Kran_most_2_3 : public Kran_most_obshchee {
   hw::Ref<hw::GameObject> Zaceplennyi_obj;
   hw::Ref<hw::GameObject> Ukaz;
 
+  // The right release is silent and the trolley stops by itself at the right end; the left
+  // release clicks.
+  Kran_most_2_3() : Kran_most_obshchee({false, true}, {true, false}) {}
+
   void on_start() override;
   void on_frame() override;
 
-  void Knopka_pra_Up(hw::GameObject* button);
-  void Knopka_lev_Up(hw::GameObject* button);
   void Knopka_exit_Up(hw::GameObject* button);
   void Deystvie_G();
   void Ukaz_true();
