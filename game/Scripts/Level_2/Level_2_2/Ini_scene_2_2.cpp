@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "game/Scripts/Level_2/Kran_most_obshchee.h"
+#include "game/Scripts/Level_2/Level_2_2/Gol_3_l2/Gol_3_l2_start.h"
 #include "game/Scripts/Level_2/Level_2_2/Order_plus.h"
 #include "game/Scripts/Menu/Game_data.h"
 
@@ -80,6 +81,12 @@ void Ini_scene_2_2::on_start() {
 void Ini_scene_2_2::V_budke(bool sidit) {
   hw::set_active(Stenka_stol.get(), false);
   if (anim) anim->play("Gol_3_l2_dver_budka_20");
+  // The first door opens only from the floor: for a player who starts up in the cabin it
+  // stands open as well, or he could never get down again.
+  if (auto* dveri = engine().find_component<Gol_3_l2_start>("Gol_3_l2_start")) {
+    dveri->Dver_otkryta = true;
+    if (anim) anim->play("Gol_3_l2_dver_20");
+  }
   if (AgScr) {
     AgScr->Stop_player = sidit;
     AgScr->Otkluchit_lev_kn = sidit;
@@ -127,7 +134,7 @@ HW_SCRIPT(Ini_scene_2_2,
     HW_FIELD(Avto_dvig) HW_FIELD(Avto_kreslo) HW_FIELD(Avto_bak) HW_FIELD(Avto_rul)
     HW_FIELD(Inventar) HW_FIELD(Pers_2_t_1) HW_FIELD(Pers_2) HW_FIELD(Tochka_sidenie)
     HW_FIELD(Tochka_avto) HW_FIELD(Avto) HW_FIELD(Barer)
-    HW_FIELD(scenarii_End_Level_2) HW_FINDS("Pers_2") HW_FINDS("Scenarii_end")
+    HW_FIELD(scenarii_End_Level_2) HW_FINDS("Pers_2") HW_FINDS("Scenarii_end") HW_FINDS("Gol_3_l2_start")
     HW_METHOD(Stenka_start_on) HW_METHOD(Player_v) HW_METHOD(Player_v_2)
     HW_METHOD(Stenka_v_budke_inv) HW_METHOD(Konteiner_position))
 // clang-format on
