@@ -28,5 +28,5 @@ void Gol_1_l2::Exit_Gol1_l2() {
 // clang-format off
 HW_SCRIPT(Gol_1_l2,
     PROVODA_POLYA_DOSKI HW_FIELD(gol_1_L2_Start) HW_FIELD(AgScr) HW_FIELD(Granicy) HW_FIELD(i)
-    PROVODA_METODY_DOSKI HW_METHOD(Exit_Gol1_l2))
+    PROVODA_METODY_DOSKI HW_METHOD(Exit_Gol1_l2) HW_FINDS("Gol_1_l2_start"))
 // clang-format on
