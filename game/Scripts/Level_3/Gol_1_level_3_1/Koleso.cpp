@@ -5,7 +5,6 @@
 
 #include "engine/core/engine.h"
 #include "game/Scripts/Level_3/Gol_1_level_3_1/Gol_level_3_1_2.h"
-#include "game/Scripts/Level_3/Gol_1_level_3_1/Shtok.h"
 
 namespace {
 
@@ -85,9 +84,9 @@ void Koleso<N>::Set_End_drag() {
   iteracia_n1 = false;
   if (gradus_otzvuchal < 0 || gradus_otzvuchal >= static_cast<int32_t>(gradus_schelchok.size()))
     return;
-  const float zarubka = gradus_schelchok[gradus_otzvuchal];
-  if (raznica(transform().rotation(), zarubka) >= Shtok::kOtkryto) g->knopka_meh_razresh = false;
-  transform().set_rotation(zarubka);
+  // Only a drag takes the lock button's permission away (Set_Drag); a still tap that snaps
+  // the wheel onto its notch leaves it as it was.
+  transform().set_rotation(gradus_schelchok[gradus_otzvuchal]);
 }
 
 template <int N>

@@ -10,9 +10,9 @@
 // close-up's lock button and locks the other two wheels; the wheel turns with the pointer
 // from where it was grabbed and clicks at each notch it passes. Drag end (Set_End_drag)
 // and release unlock the others and snap the wheel to the notch that clicked last (notch
-// 0 when none has). Snapping a wheel that was not dragged to another angle counts as
-// turning it by hand and disables the lock button too. Nothing moves while the close-up
-// runs a start turn or the rod.
+// 0 when none has). A still tap (press and release without a drag) only snaps the wheel
+// onto that notch: the lock button stays as it was, for only a drag disables it. Nothing
+// moves while the close-up runs a start turn or the rod.
 #pragma once
 
 #include <cstdint>
