@@ -46,6 +46,7 @@ void Gol_level_3_1_4::zvuk() {
 }
 
 void Gol_level_3_1_4::slezhenie(bool on) {
+  vedet_kameru_ = !on;
   if (camera_For_Player) camera_For_Player->otkluchit_slezhenie_cam = !on;
 }
 
@@ -84,7 +85,8 @@ void Gol_level_3_1_4::on_frame() {
       e->transform().set_position(p);
     }
   }
-  if (camera_For_Player && camera_For_Player->otkluchit_slezhenie_cam) {
+  if (camera_For_Player && camera_For_Player->otkluchit_slezhenie_cam &&
+      (vedet_kameru_ || slezhenie_dla_gol_3)) {
     hw::Transform& cam = camera_For_Player->game_object().transform();
     hw::Vec3 p = cam.position();
     if (slezhenie_dla_gol_3) {

@@ -10,7 +10,8 @@
 // ("Krovat_polovina") and the lamp frame finishes the move when it is solved
 // (`Krovat_2_dla_Gol_3_level_3_1`). While a bed sequence runs the panel drives the
 // camera (its following is off): the camera follows `pers_3_anim` when
-// `slezhenie_dla_gol_3` is set, else stays 2 below the bed.
+// `slezhenie_dla_gol_3` is set, else stays 2 below the bed. Only the panel's own sequences
+// take the camera: following switched off for another reason leaves it alone.
 // The six states are not saved; a later load shows the end pose of `L3_Gol_4_OK`.
 #pragma once
 
@@ -97,4 +98,6 @@ class Gol_level_3_1_4 : public hw::Script {
   void zvuk();
   void slezhenie(bool on);
   hw::GameObject* iz(const std::vector<hw::Ref<hw::GameObject>>& v, int i) const;
+
+  bool vedet_kameru_ = false;  // an enter sequence of the bed runs and drives the camera
 };
