@@ -31,6 +31,12 @@ void Gol_level_3_1_1::on_start() {
   if (Game_data::L3_perchatka_snyta) {
     perchatka_snyata = true;
     if (tochka_zazhim_nazad) postavit(Zazhim.get(), pos(tochka_zazhim_nazad.get()));
+    // The glove stays with the clamp, off the arm: the devil looks for it even hidden, and
+    // riding on the hand it would give the bare hand away.
+    if (Perchatka) {
+      Perchatka->set_parent(nullptr, true);
+      if (tochka_zazhim_nazad) postavit(Perchatka.get(), pos(tochka_zazhim_nazad.get()));
+    }
     hw::set_active(Perchatka.get(), false);
     if (Kist_zakr) Kist_zakr->transform().set_local_rotation(0.0f);
   }
