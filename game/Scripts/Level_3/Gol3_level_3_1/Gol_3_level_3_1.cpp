@@ -213,6 +213,11 @@ void Gol_3_level_3_1::otpustit_igroka() {
 }
 
 void Gol_3_level_3_1::Zakryt_golovolomku() {
+  // An exit released just before the solving press must not swallow the solved ending.
+  if (reshena_) {
+    Zakryt_golovolomku_gol_3_ok();
+    return;
+  }
   otpustit_igroka();
   engine().destroy(game_object());
 }
@@ -260,6 +265,7 @@ void Gol_3_level_3_1::Knopka_Enter_Up(hw::GameObject* obj) {
   }
   if (etap_golovolomki == 3 && lamp_na(kUstanovka, kUstanovka + 3) == 4) {
     blokirovka = true;
+    reshena_ = true;
     Game_data::L3_Gol_3_OK = true;
     report_achievement(engine(), "ACHIEVEMENT_LOUD_MUSIC");
     if (pers_3) pers_3->Zvuk_gol_3_OK();
@@ -269,6 +275,8 @@ void Gol_3_level_3_1::Knopka_Enter_Up(hw::GameObject* obj) {
 }
 
 void Gol_3_level_3_1::Zakryt_golovolomku_gol_3_ok() {
+  if (zakryta_) return;
+  zakryta_ = true;
   otpustit_igroka();
   if (Game_data::L3_Gol_4_OK) {
     // The bed panel was done first: the bed finishes its move, the camera on Pers_3.
@@ -301,5 +309,6 @@ HW_SCRIPT(Gol_3_level_3_1,
     HW_METHOD(Knopka_Spravka_Down) HW_METHOD(Knopka_Spravka_Up) HW_METHOD(Knopka_Enter_Down)
     HW_METHOD(Knopka_Enter_Up) HW_METHOD(Blokirovka_time) HW_METHOD(Zakryt_golovolomku)
     HW_METHOD(Zakryt_golovolomku_gol_3_ok)
-    HW_FINDS("Player") HW_FINDS("Pers_3") HW_FINDS("Dinamic") HW_FINDS("Main Camera"))
+    HW_FINDS("Player") HW_FINDS("Pers_3") HW_FINDS("Dinamic") HW_FINDS("Main Camera")
+    HW_FINDS("Osnova_krovat") HW_FINDS("Gol_level_3_1_4"))
 // clang-format on

@@ -121,4 +121,7 @@ class Gol_3_level_3_1 : public hw::Script {
   int32_t lamp_na(int32_t first, int32_t last) const;
   void otkryt(hw::GameObject* mesro_ust);
   void otpustit_igroka();
+
+  bool reshena_ = false;  // solved in this view
+  bool zakryta_ = false;  // the solved ending has run
 };

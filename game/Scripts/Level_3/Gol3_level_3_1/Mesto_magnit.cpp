@@ -177,7 +177,7 @@ void Gol_L3_1_5::L0_L1_Point_Up(hw::GameObject* obj) {
 HW_SCRIPT(Mesto_magnit,
     HW_FIELD(inventar_) HW_FIELD(molnia_Begunok) HW_FIELD(myFx) HW_FIELD(Zvuk)
     HW_FIELD(tochka_predoh_invent) HW_FIELD(l0) HW_FIELD(l1) HW_FIELD(gol_Level_3_1_4)
-    HW_FINDS("Inventar") HW_FINDS("Molnia_beg"))
+    HW_FINDS("Inventar") HW_FINDS("Molnia_beg") HW_FINDS("Gol_level_3_1_4"))
 HW_SCRIPT(Gol_L3_1_5,
     HW_FIELD(lampa_0) HW_FIELD(lampa_1) HW_FIELD(l0) HW_FIELD(l1) HW_FIELD(l0_light_2D)
     HW_FIELD(l1_light_2D) HW_FIELD(mesta_ustanovki) HW_FIELD(inventar_) HW_FIELD(molnia_Begunok)
@@ -185,5 +185,6 @@ HW_SCRIPT(Gol_L3_1_5,
     HW_FIELD(AgScr) HW_FIELD(start_pos)
     HW_METHOD(L0_L1_Point_Down) HW_METHOD(L0_L1_Drag) HW_METHOD(L0_L1_End_Drag)
     HW_METHOD(L0_L1_Point_Up)
-    HW_FINDS("Inventar") HW_FINDS("Molnia_beg") HW_FINDS("Player"))
+    HW_FINDS("Inventar") HW_FINDS("Molnia_beg") HW_FINDS("Player")
+    HW_FINDS("Gol_level_3_1_4"))
 // clang-format on
