@@ -18,8 +18,14 @@
 // 6.4 the clamp pulls the glove off and carries it back (L3_perchatka_snyta). The release
 // button (1) puts the cups back. With the glove off the hand opens (2) and closes (3);
 // closing it on the devil while he waits at the screw (the skull's `Etap` 10) catches him
-// (L3_Chert_zahvachen): the skull stops its trip for good. The leave button (4) stands
-// the player up and gives the camera back to him.
+// (L3_Chert_zahvachen): the skull stops its trip for good, and the grate by its shaft
+// (`block_1`, which keeps the player off the lowered skull's mouth while the devil is
+// free) is taken away. The leave button (4) stands the player up and gives the camera
+// back to him.
+//
+// A glove already off at scene start is hidden and left with the clamp, off the arm: the
+// devil looks for the glove even hidden, and riding on the hand it would give the bare
+// hand away.
 //
 // Only the glove and the catch persist; the arm's pose starts from the scene's layout on
 // every load.
