@@ -116,6 +116,12 @@ hw::GameObject* Gol_L3_1_5::svet_of(const hw::GameObject* obj) const {
   return nullptr;
 }
 
+void Gol_L3_1_5::otpustit() {
+  if (!zamorozil_ || !AgScr) return;
+  AgScr->Stop_player = false;
+  zamorozil_ = false;
+}
+
 void Gol_L3_1_5::obnovit_panel() {
   if (gol_Level_3_1_4) gol_Level_3_1_4->Otobrazhenie_knopki_on();
 }
@@ -132,7 +138,11 @@ void Gol_L3_1_5::L0_L1_Point_Down(hw::GameObject* obj) {
     }
   }
   if (!ryadom()) return;
-  AgScr->Stop_player = true;
+  // A player another script holds (seated in the skull by the sockets) stays held.
+  if (!AgScr->Stop_player) {
+    AgScr->Stop_player = true;
+    zamorozil_ = true;
+  }
   if (hw::GameObject* s = svet_of(obj)) s->set_active(false);
 }
 
@@ -145,7 +155,7 @@ void Gol_L3_1_5::L0_L1_End_Drag(hw::GameObject* obj) {
   int32_t* flag = flag_of(obj);
   if (!flag || !ryadom()) return;
   if (myFx) myFx->play_one_shot(Zvuk);
-  AgScr->Stop_player = false;
+  otpustit();
   const hw::Vec3 p = poz(*obj);
   for (size_t i = 0; i < mesta_ustanovki.size(); ++i) {
     hw::GameObject* m = mesta_ustanovki[i].get();
@@ -169,7 +179,7 @@ void Gol_L3_1_5::L0_L1_End_Drag(hw::GameObject* obj) {
 
 void Gol_L3_1_5::L0_L1_Point_Up(hw::GameObject* obj) {
   if (!flag_of(obj) || !ryadom()) return;
-  AgScr->Stop_player = false;
+  otpustit();
   if (hw::GameObject* s = svet_of(obj)) s->set_active(true);
 }
 

@@ -88,4 +88,8 @@ class Gol_L3_1_5 : public hw::Script {
   hw::GameObject* svet_of(const hw::GameObject* obj) const;
   void postavit(hw::GameObject* lampa, int32_t mesto) const;
   void obnovit_panel();
+  // Lets the player go again if holding the lamp froze him.
+  void otpustit();
+
+  bool zamorozil_ = false;  // the held lamp froze the player
 };
