@@ -1,6 +1,7 @@
 #include "game/Scripts/Education/Sumka.h"
 
 #include "engine/core/engine.h"
+#include "game/Scripts/Menu/Game_data.h"
 
 namespace {
 constexpr float kFlyIn = 8.0f;
@@ -13,6 +14,14 @@ void Sumka::on_start() {
   player = engine().find_with_tag("Player");
   Zaderzhka_blokirovki = 1.0f;
   inventar->set_active(false);
+  // A new game starts with an empty inventory even if an earlier game of this run left
+  // items. It is emptied here, before anything of this scene can be picked up, and not
+  // when the bag is taken: the lever, the wing and the glasses are needed to leave the
+  // tutorial, and clearing later would destroy any of them already taken. With no list
+  // yet (the first game of the run) there is nothing to empty.
+  inventar_script = inventar->get_component<Inventar>();
+  if (!inventar_script) throw hw::MissingReferenceError("\"Inventar\" has no Inventar script");
+  if (Game_data::Inventar_spisok_N) inventar_script->Clear_inventar();
   etap = 0;
   invoke(&Sumka::zaderzhka_0, kFlyIn);
 }
@@ -41,9 +50,9 @@ void Sumka::on_press() {
   blok = true;
   invoke(&Sumka::Blokirovka, Zaderzhka_blokirovki);
   inventar->set_active(true);
-  inventar_script = inventar->get_component<Inventar>();
-  if (!inventar_script) throw hw::MissingReferenceError("\"Inventar\" has no Inventar script");
-  inventar_script->Clear_inventar();
+  // From here on this inventory's (still empty) list is the game's, as after a clear.
+  if (!Game_data::Inventar_spisok_N && inventar_script)
+    Game_data::Inventar_spisok_N = inventar_script->Inventar_spisok_N;
   rychag_ukaz->set_active(true);
   ukaz->set_active(false);
   invoke(&Sumka::zaderzhka, kVanish);

@@ -1,8 +1,9 @@
 // The tutorial's bag. The inventory is hidden until the bag is taken: 8 s after the scene
 // starts the bag flies in to `Tochka_sumka`, lands (its pointer `ukaz` appears), and a tap
-// within 1.9 takes it: the inventory appears, emptied (a new game starts with nothing even
-// if an earlier game of this run left items), the pointer moves on to the lever, and the
-// bag vanishes 0.25 s later.
+// within 1.9 takes it: the inventory appears, the pointer moves on to the lever, and the
+// bag vanishes 0.25 s later. The inventory is emptied when the scene starts (a new game
+// starts with nothing even if an earlier game of this run left items), never later, so
+// no item of the tutorial can be lost to it.
 #pragma once
 
 #include <cstdint>

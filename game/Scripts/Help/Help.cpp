@@ -56,14 +56,14 @@ void Help::on_press() {
     hw::GameObject* kvadrat = kvadrat_mehanizma(engine());
     if (kvadrat && kvadrat->active_self()) return;
     if (kvadrat) kvadrat->set_active(true);
-    pokazat_inventar(false);
+    skryt_inventar();
     zvuk_i_vylet();
     Angel_vyletel = true;
     return;
   }
 
   if (AgScr->Otkluchit_lev_kn || AgScr->Stop_player || Angel_vyletel) return;
-  pokazat_inventar(false);
+  skryt_inventar();
   AgScr->Player_molitsy = true;
   AgScr->Povorot_k_centru();
   zvuk_i_vylet();
@@ -99,13 +99,20 @@ void Help::Razblock_player() {
     if (!AgScr_Otkluchit_lev_kn) AgScr->Otkluchit_lev_kn = false;
     if (!AgScr_Stop_player) AgScr->Stop_player = false;
   }
-  pokazat_inventar(true);
+  vernut_inventar();
 }
 
-void Help::pokazat_inventar(bool on) {
-  // In the tutorial the inventory appears only once the bag is taken.
+void Help::skryt_inventar() {
+  // The inventory may have been hidden when the scene started (the tutorial shows it only
+  // once the bag is taken), so it is looked up again if it was not found then.
   if (!inventar) inventar = engine().find_with_tag("Inventar");
-  if (inventar) inventar->set_active(on);
+  inventar_skryt_podskazkoi = inventar && inventar->active_self();
+  if (inventar) inventar->set_active(false);
+}
+
+void Help::vernut_inventar() {
+  if (inventar_skryt_podskazkoi && inventar) inventar->set_active(true);
+  inventar_skryt_podskazkoi = false;
 }
 
 // clang-format off
@@ -114,5 +121,6 @@ HW_SCRIPT(Help,
     HW_FIELD(tochka_angel_help) HW_FIELD(AgScr) HW_FIELD(AgScr_Otkluchit_lev_kn)
     HW_FIELD(AgScr_Stop_player) HW_FIELD(Angel_vyletel) HW_FIELD(myFx) HW_FIELD(Zvuk)
     HW_FIELD(inventar) HW_FIELD(camera_) HW_FIELD(obhod_proverok)
+    HW_FIELD(inventar_skryt_podskazkoi)
     HW_METHOD(Zaderzhka_vyleta_angela) HW_METHOD(Razblock_player))
 // clang-format on

@@ -3,7 +3,9 @@
 // locks him (freeze and tap lock, their previous values kept) and 2 s later
 // ("Zaderzhka_vyleta_angela") sends the hint angel down from above the camera. While an
 // angel is out the button ignores taps; the angel calls Razblock_player when it has flown
-// away, which frees the player as he was and shows the inventory again.
+// away, which frees the player as he was and shows the inventory again, but only if the
+// hint itself hid it: an inventory that was hidden already (the tutorial before its bag
+// is taken) stays hidden, so no hint lets the tutorial's items be picked up early.
 //
 // The button's picture fades to just below half transparency (Zatuhanie), after the
 // scene starts and after every tap.
@@ -40,6 +42,10 @@ class Help : public hw::Script {
   hw::Ref<hw::GameObject> camera_;
   bool obhod_proverok = false;
 
+  // Set while the inventory is hidden by this hint and is to be shown again when the
+  // angel has left.
+  bool inventar_skryt_podskazkoi = false;
+
   void on_start() override;
   void on_press() override;
 
@@ -48,6 +54,7 @@ class Help : public hw::Script {
   void Razblock_player();
 
  private:
-  void pokazat_inventar(bool on);
+  void skryt_inventar();
+  void vernut_inventar();
   void zvuk_i_vylet();
 };
