@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "engine/core/script.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_layer.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/pointer_events.h"
 
@@ -470,27 +472,28 @@ namespace {
 
 // The draw order a tap target is judged by: its own sprite's, or, for a bare collider (a
 // button area on a picture), that of the nearest ancestor with a sprite; 0 without any.
-int pick_order(const GameObject& o) {
+// Draw layers (draw_layer.h) come first, as in drawing.
+std::pair<Layer, int> pick_order(const GameObject& o) {
   for (const GameObject* p = &o; p; p = p->parent())
-    if (const Sprite* sp = p->get_component<Sprite>()) return sp->order;
-  return 0;
+    if (const Sprite* sp = p->get_component<Sprite>()) return {layer_of(o), sp->order};
+  return {layer_of(o), 0};
 }
 
 }  // namespace
 
 // The frontmost object under the point among those that take pointer events: UI first,
-// then higher draw order, then nearer z.
+// then the higher draw layer and draw order, then nearer z.
 GameObject* Engine::pick_receiver(Vec2 px, bool (*accept)(const GameObject&)) const {
   if (ui_picker_)
     if (GameObject* ui = ui_picker_(px); ui && accept(*ui)) return ui;
   const Vec3 w = screen_to_world(px);
   GameObject* best = nullptr;
-  int best_order = 0;
+  std::pair<Layer, int> best_order{Layer::World, 0};
   float best_z = 0.0f;
   for (Collider* c : physics_.pick({w.x, w.y})) {
     GameObject& o = c->game_object();
     if (!o.active_in_hierarchy() || !accept(o)) continue;
-    const int order = pick_order(o);
+    const std::pair<Layer, int> order = pick_order(o);
     const float z = o.transform().world_z();
     if (!best || order > best_order || (order == best_order && z < best_z)) {
       best = &o;

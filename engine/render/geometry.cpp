@@ -124,6 +124,81 @@ void split_grid(const ClipPolygon& in, const std::vector<float>& xs, const std::
   if (!column_rest.empty()) split_rows(column_rest);
 }
 
+void close_seams(std::vector<ClipPolygon>& pieces, float tolerance) {
+  if (pieces.size() < 2) return;
+  // Every corner, sorted by x, so that an edge looks only at the corners in its x range.
+  struct Corner {
+    ClipVertex v;
+    size_t piece;
+    size_t index;
+  };
+  std::vector<Corner> corners;
+  for (size_t i = 0; i < pieces.size(); ++i)
+    for (size_t k = 0; k < pieces[i].size(); ++k) corners.push_back({pieces[i][k], i, k});
+  std::sort(corners.begin(), corners.end(),
+            [](const Corner& a, const Corner& b) { return a.v.x < b.v.x; });
+  const float tol2 = tolerance * tolerance;
+  // Corners that should coincide but were rounded apart become one: each takes the first
+  // one (in x order) next to it.
+  for (size_t c = 1; c < corners.size(); ++c) {
+    for (size_t e = c; e-- > 0 && corners[c].v.x - corners[e].v.x <= tolerance;) {
+      const float dx = corners[c].v.x - corners[e].v.x, dy = corners[c].v.y - corners[e].v.y;
+      if (dx * dx + dy * dy > tol2) continue;
+      corners[c].v = corners[e].v;
+      pieces[corners[c].piece][corners[c].index] = corners[e].v;
+    }
+  }
+  std::sort(corners.begin(), corners.end(),
+            [](const Corner& a, const Corner& b) { return a.v.x < b.v.x; });
+  struct OnEdge {
+    float t;
+    ClipVertex v;
+  };
+  std::vector<OnEdge> found;
+  ClipPolygon rebuilt;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    ClipPolygon& p = pieces[i];
+    const size_t n = p.size();
+    rebuilt.clear();
+    bool changed = false;
+    for (size_t k = 0; k < n; ++k) {
+      const ClipVertex a = p[k];
+      const ClipVertex b = p[(k + 1) % n];
+      rebuilt.push_back(a);
+      const float ex = b.x - a.x, ey = b.y - a.y;
+      const float len2 = ex * ex + ey * ey;
+      if (len2 <= tol2) continue;
+      const float x0 = std::min(a.x, b.x) - tolerance, x1 = std::max(a.x, b.x) + tolerance;
+      auto it = std::lower_bound(corners.begin(), corners.end(), x0,
+                                 [](const Corner& c, float x) { return c.v.x < x; });
+      found.clear();
+      for (; it != corners.end() && it->v.x <= x1; ++it) {
+        if (it->piece == i) continue;
+        const ClipVertex& c = it->v;
+        const float t = ((c.x - a.x) * ex + (c.y - a.y) * ey) / len2;
+        if (t <= 0.0f || t >= 1.0f) continue;
+        const float dx = a.x + ex * t - c.x, dy = a.y + ey * t - c.y;
+        if (dx * dx + dy * dy > tol2) continue;
+        // A corner at (or next to) an end of the edge is no T-junction.
+        const float ax = c.x - a.x, ay = c.y - a.y, bx = c.x - b.x, by = c.y - b.y;
+        if (ax * ax + ay * ay <= tol2 || bx * bx + by * by <= tol2) continue;
+        found.push_back({t, c});
+      }
+      if (found.empty()) continue;
+      std::sort(found.begin(), found.end(),
+                [](const OnEdge& l, const OnEdge& r) { return l.t < r.t; });
+      for (size_t f = 0; f < found.size(); ++f) {
+        const ClipVertex& v = found[f].v;
+        const ClipVertex& last = rebuilt.back();
+        if (f > 0 && v.x == last.x && v.y == last.y) continue;  // shared by several pieces
+        rebuilt.push_back(v);
+      }
+      changed = true;
+    }
+    if (changed) p.swap(rebuilt);
+  }
+}
+
 std::vector<Vec2> ellipse_outline(Vec2 centre, Vec2 radii, int segments) {
   std::vector<Vec2> out;
   out.reserve(static_cast<size_t>(segments));

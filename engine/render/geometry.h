@@ -32,6 +32,14 @@ void subtract(const ClipPolygon& in, const std::vector<Vec2>& convex,
 void split_grid(const ClipPolygon& in, const std::vector<float>& xs, const std::vector<float>& ys,
                 std::vector<ClipPolygon>& out);
 
+// Makes pieces that tile an area meet edge to edge: wherever a corner of one piece lies on
+// the middle of another's edge (within `tolerance`), that corner is added to the edge.
+// Cutting leaves such T-junctions along every cut, and a rasterizer only closes the
+// joint between triangles that share both end points exactly: at a T-junction the two
+// sides round apart and single pixels of what is behind shine through. Inserted corners
+// are copied bit for bit, texture coordinates included, so both sides meet exactly.
+void close_seams(std::vector<ClipPolygon>& pieces, float tolerance);
+
 // Twice the signed area (positive counter-clockwise).
 float twice_area(const ClipPolygon& p);
 

@@ -2,9 +2,10 @@
 //
 // A frame: the whole target is cleared black (the letterbox bars), the camera's viewport
 // is filled with its background, then every sprite of an effectively active object is
-// drawn (draw order first, then z, farther first; scene order breaks the last ties),
-// cut by the masks and lit by the 2D lights, and last, when asked, the screen passes
-// (painter.h) over the same viewport. Every backend draws the same DrawList:
+// drawn (draw layer first, draw_layer.h, then draw order, then z, farther first; scene
+// order breaks the last ties), cut by the masks and lit by the 2D lights, with the pieces
+// of a cut sprite meeting corner to corner so that no seam opens (geometry.h), and last,
+// when asked, the screen passes (painter.h) over the same viewport. Every backend draws the same DrawList:
 //
 //   SoftwareTarget  (software_target.h) an RGBA picture in memory, deterministic: headless
 //                   screenshots, capture cameras, golden images

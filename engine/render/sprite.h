@@ -1,6 +1,7 @@
 // What an object looks like: a picture or a shape drawn from data, its colour, draw
-// order and mask interaction. Draw order sorts first, z breaks ties (farther first); the
-// frontmost object under the pointer receives it.
+// order and mask interaction. The draw layer (draw_layer.h: world, HUD, overlay) sorts
+// first, then the draw order, and z breaks ties (farther first); the frontmost object
+// under the pointer receives it.
 //
 // A picture (content/art/NAME.png, or a texture made in memory) is drawn centred on the
 // object at kPixelsPerUnit of its pixels per world unit, under the object's full world

@@ -1,9 +1,11 @@
-// The world part of a frame: sprites in drawing order, cut by masks, lit by 2D lights.
+// The world part of a frame: sprites in drawing order (draw layer, draw order, z), cut by
+// masks, lit by 2D lights.
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/physics/polygon.h"
+#include "engine/render/draw_layer.h"
 #include "engine/render/geometry.h"
 #include "engine/render/light.h"
 #include "engine/render/pictures.h"
@@ -105,6 +107,7 @@ struct MaskArea {
 
 struct Item {
   const Sprite* sprite;
+  Layer layer;
   int order;
   float z;
   size_t seq;
@@ -136,7 +139,7 @@ class WorldPass {
       for (const auto& c : o.components()) {
         if (!c->enabled()) continue;
         if (auto* s = dynamic_cast<const Sprite*>(c.get())) {
-          items.push_back({s, s->order, o.transform().world_z(), items.size()});
+          items.push_back({s, layer_of(o), s->order, o.transform().world_z(), items.size()});
         } else if (auto* l = dynamic_cast<const Light2D*>(c.get())) {
           add_light(*l, any_global);
         } else if (auto* m = dynamic_cast<const SpriteMask*>(c.get())) {
@@ -155,6 +158,7 @@ class WorldPass {
     });
     if (!any_global) lighting_.r = lighting_.g = lighting_.b = 1.0f;
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+      if (a.layer != b.layer) return a.layer < b.layer;
       if (a.order != b.order) return a.order < b.order;
       return a.z > b.z;
     });
@@ -261,7 +265,13 @@ class WorldPass {
     }
     if (!box.overlaps(view_)) return;
     if (s.mask != MaskInteraction::None) apply_masks(s, box);
-    for (const ClipPolygon& p : polys_) emit(p, texture, base);
+    cells_.clear();
+    for (const ClipPolygon& p : polys_) split_for_lights(p);
+    // The pieces of one sprite tile its area: cuts by masks and lights leave corners on
+    // the middle of neighbouring edges, which must be shared or pixels behind show
+    // through the joints. Corners nearer than 1/64 pixel count as one.
+    close_seams(cells_, 1.0f / (64.0f * ppu_));
+    emit(texture, base);
   }
 
   void apply_masks(const Sprite& s, const Box& box) {
@@ -299,9 +309,10 @@ class WorldPass {
     polys_.swap(result);
   }
 
-  void emit(const ClipPolygon& poly, const TexturePtr& texture, const Color& base) {
+  // Appends the piece to cells_, split where point lights vary, so that their glow is
+  // sampled finely.
+  void split_for_lights(const ClipPolygon& poly) {
     const Box box = bounds_of(poly);
-    // Split the piece where point lights vary, so that their glow is sampled finely.
     xs_.clear();
     ys_.clear();
     for (const PointLight& l : lighting_.points) {
@@ -311,7 +322,6 @@ class WorldPass {
       for (float y = l.box.y0 + l.step; y < l.box.y1; y += l.step)
         if (y > box.y0 && y < box.y1) ys_.push_back(y);
     }
-    cells_.clear();
     if (xs_.empty() && ys_.empty()) {
       cells_.push_back(poly);
     } else {
@@ -319,6 +329,9 @@ class WorldPass {
       std::sort(ys_.begin(), ys_.end());
       split_grid(poly, xs_, ys_, cells_);
     }
+  }
+
+  void emit(const TexturePtr& texture, const Color& base) {
     const int first = out_.begin(texture, viewport_);
     int added = 0;
     for (const ClipPolygon& cell : cells_) {

@@ -1,6 +1,7 @@
 #include "game/Scripts/Game_over.h"
 
 #include "engine/core/engine.h"
+#include "engine/render/draw_layer.h"
 
 namespace {
 constexpr const char* kGolova = "Player/Telo/Golova";
@@ -10,6 +11,8 @@ void Game_over::on_start() {
   vkl_umenshenie_kruga = false;
   slezhenie_za_golovoi = false;
   if (!Kvadrat || !Krug) engine().log().error(game_object().name() + ": no overlay or circle");
+  // The black covers the HUD too: nothing but the hole around the head stays visible.
+  if (Kvadrat) hw::set_draw_layer(*Kvadrat, hw::Layer::Overlay);
 }
 
 // `player` names who was caught; the circle finds his head by its path.

@@ -9,7 +9,8 @@
 // stays on the head. The caller schedules the reload of the autosave itself.
 //
 // The overlay draws outside sprite masks and the circle is a sprite mask, limited in the
-// scene to the overlay's draw order.
+// scene to the overlay's draw order. The start handler puts the overlay in the overlay
+// draw layer (engine/render/draw_layer.h), above the HUD.
 #pragma once
 
 #include "engine/audio/audio_source.h"
