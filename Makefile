@@ -1,17 +1,27 @@
 # Hellworks: `make play` builds and starts the game, `make test` runs every test.
-.PHONY: play test build build-asan bench clean deps
+# `make play` installs and builds only the game (the "play" preset: no unit tests, no
+# benchmarks); `make test` installs the rest and builds everything under the sanitizers.
+.PHONY: play test build build-play build-asan bench clean deps deps-play
 
 JOBS ?= $(shell nproc)
 
 deps:
-	@tools/setup-deps.sh
+	@tools/setup-deps.sh test
 
+deps-play:
+	@tools/setup-deps.sh play
+
+build-play: deps-play
+	@cmake --preset play >/dev/null
+	@cmake --build --preset play -j $(JOBS)
+
+play: build-play
+	./build/play/hellworks
+
+# The release build with the unit tests and benchmarks.
 build: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
-
-play: build
-	./build/release/hellworks
 
 build-asan: deps
 	@cmake --preset asan >/dev/null

@@ -1,18 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing Hellworks need.
+# Installs the Debian packages that Hellworks needs, in two sets: "play" is what building
+# and running the game needs, "test" adds what the unit tests, benchmarks, sanitizers,
+# fuzzing, the save-file interop check and the window tests need.
 # Safe to run again: it installs only what is missing, and says what.
-#   tools/setup-deps.sh           install what is missing
-#   tools/setup-deps.sh --check   exit 1 if something is missing, install nothing
+#   tools/setup-deps.sh [play|test]           install what is missing (default: test)
+#   tools/setup-deps.sh [play|test] --check   exit 1 if something is missing, install nothing
 set -euo pipefail
 
-packages=(
+play_packages=(
   build-essential cmake ninja-build pkg-config
   libbox2d-dev nlohmann-json3-dev libvalijson-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev fonts-dejavu-core
-  librecast-dev mono-devel clang libclang-rt-14-dev
+  librecast-dev
+)
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  mono-devel clang libclang-rt-14-dev
   xvfb xauth
 )
+
+usage() {
+  echo "usage: tools/setup-deps.sh [play|test] [--check]" >&2
+  exit 2
+}
+
+set_name=test
+check=0
+for arg in "$@"; do
+  case "$arg" in
+    play | test) set_name="$arg" ;;
+    --check) check=1 ;;
+    *) usage ;;
+  esac
+done
+
+packages=("${play_packages[@]}")
+if [ "$set_name" = test ]; then
+  packages+=("${test_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,7 +49,7 @@ done
 if [ "${#missing[@]}" -eq 0 ]; then
   exit 0
 fi
-if [ "${1:-}" = "--check" ]; then
+if [ "$check" -eq 1 ]; then
   echo "missing packages: ${missing[*]}" >&2
   exit 1
 fi

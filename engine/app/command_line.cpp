@@ -15,6 +15,7 @@
 #include "engine/app/save_command.h"
 #include "engine/app/scenario.h"
 #include "engine/app/windowed.h"
+#include "engine/core/log.h"
 #include "engine/render/pictures.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/content_source.h"
@@ -35,6 +36,9 @@ constexpr const char* kHelp =
     "  --scenario FILE...        run scenario files headless\n"
     "  --screenshot OUT.png      with --headless: render the last frame to a PNG\n"
     "  --check-content           validate every content file\n"
+    "  --verbose                 show every log line in the terminal, not only warnings\n"
+    "                            and errors (all of them go to hellworks.log in the data\n"
+    "                            folder)\n"
     "  save dump FILE            print a save or settings file as NAME=VALUE lines\n"
     "  save write OUT [--class NAME]\n"
     "                            write a save or settings file from NAME=VALUE lines on\n"
@@ -79,6 +83,7 @@ int run_command_line(int argc, char** argv) {
   bool headless = false;
   bool frames_given = false;
   bool check = false;
+  bool verbose = false;
   std::vector<std::string> scenarios;
 
   for (int i = 1; i < argc; ++i) {
@@ -97,6 +102,8 @@ int run_command_line(int argc, char** argv) {
       return 0;
     } else if (a == "--check-content") {
       check = true;
+    } else if (a == "--verbose") {
+      verbose = true;
     } else if (a == "--headless") {
       headless = true;
     } else if (a == "--scene") {
@@ -128,6 +135,9 @@ int run_command_line(int argc, char** argv) {
     }
   }
 
+  // Every engine made from here on (the game's, each scenario's) logs at this verbosity.
+  Log::set_verbose_default(verbose);
+
   if (check) {
     std::string error;
     ContentSource source(run.content_dir);
@@ -145,6 +155,7 @@ int run_command_line(int argc, char** argv) {
     const std::string dir = run.content_dir;
     opts.make_source = [dir] { return std::unique_ptr<SceneSource>(new ContentSource(dir)); };
     opts.seed = run.seed;
+    opts.verbose = verbose;
     opts.screenshot = [dir](Engine& engine, const std::string& png_path) {
       engine.service<Pictures>().set_folder(dir + "/art");
       save_screenshot(engine, png_path);

@@ -100,9 +100,11 @@ const AudioClip& ClipLibrary::get(std::string_view name) {
     clip.tone_hz = tone_frequency(name);
     clip.seconds = kToneSeconds;
     std::snprintf(tone, sizeof tone, "%.2f s tone of %.0f Hz", kToneSeconds, clip.tone_hz);
-    log_.warning("no sound file for \"" + clip.name + "\" (.ogg or .wav) in " +
-                 (folder_.empty() ? std::string("the clip folder") : shown(folder_)) +
-                 "; it plays as a generated " + tone);
+    // Sounds may be added after the scenes that play them, so a missing file is an
+    // ordinary line (the log file; the terminal only in verbose mode), once per clip.
+    log_.write("audio: no sound file for \"" + clip.name + "\" (.ogg or .wav) in " +
+               (folder_.empty() ? std::string("the clip folder") : shown(folder_)) +
+               "; it plays as a generated " + tone);
   }
   return clips_.emplace(clip.name, std::move(clip)).first->second;
 }

@@ -3,8 +3,9 @@
 // clip "Zvuk_lampa"). A name with no file is still a clip: a short generated tone, with a
 // pitch fixed by the name, so scenes can be played and tested before their sounds exist,
 // and a real file later replaces it without a change anywhere else. Each tone is reported
-// once in the engine log as a warning; a file that cannot be read is reported once as an
-// error naming the file and the problem, and plays as a tone too.
+// once, as an ordinary line of the engine log (not a warning: a sound still to be made is
+// not a fault); a file that cannot be read is reported once as an error naming the file
+// and the problem, and plays as a tone too.
 #pragma once
 
 #include <cstdint>

@@ -160,7 +160,7 @@ TEST(ClipLibrary, FindsFilesByNameAnywhereInTheFolder) {
   EXPECT_THROW(lib.get(""), std::invalid_argument);
 }
 
-TEST(ClipLibrary, NamesWithoutAFileBecomeTonesWithOneWarningEach) {
+TEST(ClipLibrary, NamesWithoutAFileBecomeTonesWithOneOrdinaryLineEach) {
   hw::Log log;
   log.set_echo(false);
   hw::ClipLibrary lib(log);
@@ -172,10 +172,11 @@ TEST(ClipLibrary, NamesWithoutAFileBecomeTonesWithOneWarningEach) {
     EXPECT_FLOAT_EQ(c.tone_hz, hw::tone_frequency("lift_doors"));
   }
   lib.get("other");
-  EXPECT_EQ(count_lines(log, "WARNING: no sound file for \"lift_doors\""), 1);
+  EXPECT_EQ(count_lines(log, "audio: no sound file for \"lift_doors\""), 1);
   EXPECT_EQ(count_lines(log, "\"other\""), 1);
   EXPECT_EQ(log.lines().size(), 2u);
   EXPECT_NE(log.lines()[0].find("audio/clips"), std::string::npos) << log.lines()[0];
+  EXPECT_EQ(log.lines()[0].rfind("WARNING", 0), std::string::npos) << log.lines()[0];
 
   // A broken file is an error naming it, and plays as a tone.
   const hw::AudioClip& cracked = lib.get("cracked");

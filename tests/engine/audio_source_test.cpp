@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -315,6 +316,35 @@ TEST_F(AudioSources, DestroyedAndUnloadedSourcesLeaveNothingSounding) {
   engine.new_empty_scene(2);  // the old scene goes without a deactivation
   EXPECT_TRUE(record.live.empty());
   EXPECT_TRUE(audio->sources().empty());
+}
+
+TEST_F(AudioSources, ASoundWithoutAFileIsLoggedOnceWhateverPlaysItAndStaysOffTheTerminal) {
+  std::FILE* terminal = std::tmpfile();
+  ASSERT_NE(terminal, nullptr);
+  engine.log().set_echo(true);
+  engine.log().set_terminal(terminal);
+  hw::AudioSource& a = source("Door", "lift_doors");
+  hw::AudioSource& b = source("Other door");
+  for (int i = 0; i < 4; ++i) {
+    a.play();
+    b.play_one_shot("lift_doors");
+    frames(30);  // each play has ended before the next
+  }
+  hw::Scene& next = engine.new_empty_scene(2);
+  engine.begin_scene();
+  hw::GameObject& o = next.create("Next scene's door");
+  o.add<hw::AudioSource>().play_one_shot("lift_doors");
+  frames(2);
+  EXPECT_EQ(engine.event_count("played", "lift_doors"), 9);
+
+  int lines = 0;
+  for (const std::string& l : engine.log().lines())
+    lines += l.find("no sound file for \"lift_doors\"") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  std::fseek(terminal, 0, SEEK_END);
+  EXPECT_EQ(std::ftell(terminal), 0L) << "a missing sound is not shown as a failure";
+  engine.log().set_terminal(stderr);
+  std::fclose(terminal);
 }
 
 }  // namespace
