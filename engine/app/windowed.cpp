@@ -48,6 +48,9 @@ std::unique_ptr<GameWindow> GameWindow::open(Engine& engine, int width, int heig
     if (info.flags & SDL_RENDERER_SOFTWARE) w->soft_ = std::make_unique<SoftwareTarget>(0, 0);
   }
   w->target_ = std::make_unique<SdlTarget>(w->renderer_);
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(w->window_)), &desktop) == 0)
+    engine.service<Display>().set_own_size(desktop.w, desktop.h);
   GameWindow* raw = w.get();
   engine.service<Display>().set_handler(
       [raw](int wd, int ht, bool fullscreen) { raw->apply_mode(wd, ht, fullscreen); });
@@ -59,6 +62,7 @@ GameWindow::~GameWindow() {
   if (Display* d = engine_.find_service<Display>()) d->set_handler({});
   target_.reset();
   if (soft_texture_) SDL_DestroyTexture(soft_texture_);
+  if (frame_texture_) SDL_DestroyTexture(frame_texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -68,33 +72,75 @@ GameWindow::~GameWindow() {
 
 void GameWindow::apply_mode(int width, int height, bool fullscreen) {
   if (fullscreen) {
+    // The window takes the whole display; the frame keeps the size asked for and is
+    // scaled to the display, letterboxed (draw()).
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    render_width_ = width;
+    render_height_ = height;
   } else {
     SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowSize(window_, width, height);
+    render_width_ = render_height_ = 0;
   }
+  fullscreen_ = fullscreen;
   sync_screen();
 }
 
 void GameWindow::sync_screen() {
+  ScreenState& s = engine_.screen();
+  s.fullscreen = fullscreen_;
+  if (fullscreen_) {
+    s.width = render_width_;
+    s.height = render_height_;
+    return;
+  }
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  ScreenState& s = engine_.screen();
   if (w > 0 && h > 0) {
     s.width = w;
     s.height = h;
   }
-  s.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void GameWindow::window_size(int& width, int& height) const {
+  SDL_GetWindowSize(window_, &width, &height);
+}
+
+void GameWindow::simulate_mouse_move(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = SDL_GetWindowID(window_);
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+}
+
+SDL_Rect GameWindow::frame_rect() const {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  if (!fullscreen_ || render_width_ <= 0 || render_height_ <= 0) return {0, 0, ow, oh};
+  const double scale =
+      std::min(static_cast<double>(ow) / render_width_, static_cast<double>(oh) / render_height_);
+  const int w = static_cast<int>(render_width_ * scale + 0.5);
+  const int h = static_cast<int>(render_height_ * scale + 0.5);
+  return {(ow - w) / 2, (oh - h) / 2, w, h};
 }
 
 Vec2 GameWindow::to_pixels(int x, int y) const {
   // With high-DPI displays the window's points and the renderer's pixels differ.
-  int ww = 0, wh = 0;
+  int ww = 0, wh = 0, ow = 0, oh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  const float px = (static_cast<float>(x) + 0.5f) *
+                   (ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f);
+  const float py = (static_cast<float>(y) + 0.5f) *
+                   (wh > 0 ? static_cast<float>(oh) / static_cast<float>(wh) : 1.0f);
+  // The output's pixels in the frame's, through its letterboxed place.
+  const SDL_Rect r = frame_rect();
   const ScreenState& s = engine_.screen();
-  const float sx = ww > 0 ? static_cast<float>(s.width) / static_cast<float>(ww) : 1.0f;
-  const float sy = wh > 0 ? static_cast<float>(s.height) / static_cast<float>(wh) : 1.0f;
-  return {(static_cast<float>(x) + 0.5f) * sx, (static_cast<float>(y) + 0.5f) * sy};
+  if (r.w <= 0 || r.h <= 0) return {px, py};
+  return {(px - static_cast<float>(r.x)) * static_cast<float>(s.width) / static_cast<float>(r.w),
+          (py - static_cast<float>(r.y)) * static_cast<float>(s.height) / static_cast<float>(r.h)};
 }
 
 bool GameWindow::take(const SDL_Event& e) {
@@ -143,10 +189,30 @@ bool GameWindow::pump() {
 }
 
 void GameWindow::draw(bool present) {
+  // The whole window, the bars around a letterboxed full-screen frame included. The
+  // viewport is set anew: SDL does not always hear of the window taking the display.
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect place = frame_rect();
+  const ScreenState& screen = engine_.screen();
+  const bool scaled = fullscreen_ && (place.w != screen.width || place.h != screen.height);
   if (!soft_) {
-    render_frame(engine_, engine_.main_camera(), *target_, true);
+    // Scaled, the frame is drawn into a texture of its own size first.
+    if (scaled && frame_texture(screen.width, screen.height)) {
+      SDL_SetRenderTarget(renderer_, frame_texture_);
+      SDL_RenderClear(renderer_);
+      render_frame(engine_, engine_.main_camera(), *target_, true);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderSetViewport(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, frame_texture_, nullptr, &place);
+    } else {
+      render_frame(engine_, engine_.main_camera(), *target_, true);
+    }
   } else {
-    const int w = target_->width(), h = target_->height();
+    const int w = scaled ? screen.width : target_->width();
+    const int h = scaled ? screen.height : target_->height();
     if (w <= 0 || h <= 0) return;
     soft_->resize(w, h);
     render_frame(engine_, engine_.main_camera(), *soft_, true);
@@ -160,10 +226,24 @@ void GameWindow::draw(bool present) {
     if (soft_texture_) {
       SDL_UpdateTexture(soft_texture_, nullptr, soft_->picture().rgba.data(), w * 4);
       SDL_SetTextureBlendMode(soft_texture_, SDL_BLENDMODE_NONE);
-      SDL_RenderCopy(renderer_, soft_texture_, nullptr, nullptr);
+      SDL_RenderCopy(renderer_, soft_texture_, nullptr, scaled ? &place : nullptr);
     }
   }
   if (present) SDL_RenderPresent(renderer_);
+}
+
+bool GameWindow::frame_texture(int width, int height) {
+  if (frame_texture_ && frame_width_ == width && frame_height_ == height) return true;
+  if (frame_texture_) SDL_DestroyTexture(frame_texture_);
+  frame_texture_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  frame_width_ = width;
+  frame_height_ = height;
+  if (frame_texture_) {
+    SDL_SetTextureBlendMode(frame_texture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame_texture_, SDL_ScaleModeLinear);
+  }
+  return frame_texture_ != nullptr;
 }
 
 Texture GameWindow::read_back() const { return target_->read_pixels(); }

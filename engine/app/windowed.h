@@ -1,7 +1,9 @@
 // The windowed game: a resizable 1280x720 window (SDL), real time with vsync, the
 // engine's frame time cap, the mouse as the one pointer, Escape as the back key and F11
-// to toggle full screen. The window's size is engine.screen(); scripts change it through
-// Display (engine/render/display.h). Closing the window or Engine::quit() ends the run.
+// to toggle full screen. engine.screen() is the size the frame is drawn at: the window's
+// size when windowed; in full screen the resolution asked for, scaled to the display and
+// letterboxed. Scripts change it through Display (engine/render/display.h). Closing the
+// window or Engine::quit() ends the run.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include "engine/render/texture.h"
 
 union SDL_Event;
+struct SDL_Rect;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -54,6 +57,11 @@ class GameWindow {
   void draw(bool present = true);
   // The pixels of the frame last drawn, read back from the window before presenting.
   Texture read_back() const;
+  // The window's size in its own points (the display's, in full screen).
+  void window_size(int& width, int& height) const;
+  // A mouse move to that window point, through the window's event queue as the mouse
+  // would send it (tests); pump() takes it.
+  void simulate_mouse_move(int x, int y);
   bool vsync() const { return vsync_; }
   const char* renderer_name() const { return renderer_name_; }
 
@@ -61,6 +69,10 @@ class GameWindow {
   explicit GameWindow(Engine& engine);
   void apply_mode(int width, int height, bool fullscreen);
   void sync_screen();
+  // Where the frame goes in the window's output pixels: all of it when windowed; in full
+  // screen the frame's size scaled to fit, centred (the bars around it stay black).
+  SDL_Rect frame_rect() const;
+  bool frame_texture(int width, int height);
   Vec2 to_pixels(int x, int y) const;
   // False when the event has to wait for the next frame.
   bool take(const SDL_Event& e);
@@ -75,6 +87,10 @@ class GameWindow {
   SDL_Texture* soft_texture_ = nullptr;
   int soft_width_ = 0, soft_height_ = 0;
   std::vector<SDL_Event> pending_;  // events left for the next frame
+  bool fullscreen_ = false;
+  int render_width_ = 0, render_height_ = 0;  // the frame's size in full screen
+  SDL_Texture* frame_texture_ = nullptr;      // the frame drawn at that size, to be scaled
+  int frame_width_ = 0, frame_height_ = 0;
   bool closed_ = false;
   bool vsync_ = false;
   const char* renderer_name_ = "";

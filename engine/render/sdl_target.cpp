@@ -13,15 +13,29 @@ SdlTarget::~SdlTarget() {
     if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
+namespace {
+
+// The size drawing is done at: the texture being drawn into, else the output's pixels.
+void drawing_size(SDL_Renderer* renderer, int& w, int& h) {
+  w = h = 0;
+  if (SDL_Texture* t = SDL_GetRenderTarget(renderer)) {
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    return;
+  }
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+}
+
+}  // namespace
+
 int SdlTarget::width() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  drawing_size(renderer_, w, h);
   return w;
 }
 
 int SdlTarget::height() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  drawing_size(renderer_, w, h);
   return h;
 }
 

@@ -1,7 +1,8 @@
 // The SDL backend: draws a DrawList with an SDL renderer (the window's, accelerated when
 // the machine allows), triangles through SDL_RenderGeometry. Textures are uploaded once
 // and again only when their version changes; those of textures that are gone are freed
-// after each frame. The SDL renderer itself belongs to the caller.
+// after each frame. The SDL renderer itself belongs to the caller. While the renderer
+// draws into a texture (the window's scaled full-screen frame), the target is its size.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 // size is the engine's screen. Skipped where there is no display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -63,6 +64,62 @@ TEST_F(RenderWindow, SetResolutionResizesTheWindowAndTheScreenFollows) {
   EXPECT_EQ(hw::screen_viewport(scene.engine), (hw::Viewport{0, 75, 800, 450}));
   const hw::Vec3 top = scene.engine.screen_to_world({400.0f, 75.0f});
   EXPECT_NEAR(top.y, 5.0f, 1e-3f);
+}
+
+// Full screen draws the chosen resolution as the render size, letterboxed on the display:
+// the engine's screen is that size, taps convert into it, and leaving full screen (with
+// the current size, as the menu's switch does) gives a window of that same size.
+TEST_F(RenderWindow, FullScreenKeepsTheChosenSizeAsTheRenderSizeInBothModes) {
+  hw::Engine& engine = scene.engine;
+  auto& display = engine.service<hw::Display>();
+  auto settle = [&](int w, int h) {
+    for (int i = 0; i < 100 && (engine.screen().width != w || engine.screen().height != h); ++i) {
+      window->pump();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  };
+  display.set_resolution(840, 480, true);
+  settle(840, 480);
+  window->pump();
+  EXPECT_EQ(engine.screen().width, 840);
+  EXPECT_EQ(engine.screen().height, 480);
+  EXPECT_TRUE(engine.screen().fullscreen);
+  // The frame is drawn at 840x480 and scaled to the display, letterboxed: the pointer in
+  // the display's middle is the frame's middle, and near the display's edges it is at
+  // the frame's edges. (The window system takes a moment to give the window the display.)
+  int ww = 0, wh = 0;
+  for (int i = 0; i < 30; ++i) {
+    window->pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  window->window_size(ww, wh);
+  window->simulate_mouse_move(ww / 2, wh / 2);
+  window->pump();
+  EXPECT_NEAR(engine.input().pointer.x, 420.0f, 2.0f) << "window " << ww << "x" << wh;
+  EXPECT_NEAR(engine.input().pointer.y, 240.0f, 2.0f) << "window " << ww << "x" << wh;
+  const float scale = std::min(static_cast<float>(ww) / 840.0f, static_cast<float>(wh) / 480.0f);
+  const int bar_x = static_cast<int>((static_cast<float>(ww) - 840.0f * scale) / 2.0f);
+  window->simulate_mouse_move(ww - 1 - bar_x, wh - 1);
+  window->pump();
+  EXPECT_NEAR(engine.input().pointer.x, 840.0f, 2.0f);
+  EXPECT_NEAR(engine.input().pointer.y, 480.0f, 2.0f);
+  // A frame drawn scaled (under Xvfb there is no window manager to really give the
+  // window the whole display, so its pixels are not compared here).
+  engine.run_frame(1.0f / 60.0f);
+  window->draw(true);
+
+  // Leaving full screen as the menu does: the current size, windowed.
+  display.set_resolution(engine.screen().width, engine.screen().height, false);
+  settle(840, 480);
+  EXPECT_EQ(engine.screen().width, 840);
+  EXPECT_EQ(engine.screen().height, 480);
+  EXPECT_FALSE(engine.screen().fullscreen);
+  // And back, with F11's toggle: still the chosen size.
+  display.toggle_fullscreen();
+  settle(840, 480);
+  window->pump();
+  EXPECT_EQ(engine.screen().width, 840);
+  EXPECT_TRUE(engine.screen().fullscreen);
 }
 
 }  // namespace

@@ -83,8 +83,12 @@ bool Sound_center::resolution_of(int choice, int& width, int& height) {
 void Sound_center::Vybor_razreshenia() {
   using S = Game_data_sounds;
   if (S::Screen_Width_Auto == 0) {
-    S::Screen_Width_Auto = engine().screen().width;
-    S::Screen_Height_Auto = engine().screen().height;
+    // The display's own size when a window knows it (the window itself opens smaller),
+    // else the screen's.
+    const hw::Display& display = engine().service<hw::Display>();
+    const bool known = display.own_width() > 0 && display.own_height() > 0;
+    S::Screen_Width_Auto = known ? display.own_width() : engine().screen().width;
+    S::Screen_Height_Auto = known ? display.own_height() : engine().screen().height;
   }
   int width = 0;
   int height = 0;

@@ -8,9 +8,10 @@
 //            and Sound_level becomes 88.5); "Sound_level" -80 while effects are muted
 //   music    mixer "Music_level" = Music_level - 100, likewise; -80 while muted
 //   light    the intensity of "Global Light 2D" = Light_level (never set: 1)
-//   screen   the screen's own size recorded the first time (Screen_Width_Auto still 0),
-//            then the resolution Screen_N_dropdown chooses, full screen unless
-//            Full_Screen_off
+//   screen   the screen's own size recorded the first time (Screen_Width_Auto still 0:
+//            the display's size as the window tells it, else the screen's), then the
+//            resolution Screen_N_dropdown chooses, full screen unless Full_Screen_off
+//            (in full screen as the size the frame is drawn at, letterboxed)
 //
 // It writes nothing: the menus write the settings file when the player leaves them.
 #pragma once
