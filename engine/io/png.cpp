@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -73,7 +74,7 @@ bool encode_rows(const Texture& t, bool opaque, const std::vector<png_bytep>& ro
 
 }  // namespace
 
-Texture decode_png(const std::vector<uint8_t>& bytes, const std::string& what) {
+Texture decode_png(const std::vector<uint8_t>& bytes, const std::string& what, PngBound bound) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -82,11 +83,14 @@ Texture decode_png(const std::vector<uint8_t>& bytes, const std::string& what) {
     png_image_free(&image);
     throw PngError(what + ": not a readable PNG (" + message + ")");
   }
-  constexpr png_uint_32 kMaxSide = 16384;
-  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+  const png_uint_32 longer = std::max(image.width, image.height);
+  const png_uint_32 shorter = std::min(image.width, image.height);
+  if (shorter == 0 || longer > bound.long_side || shorter > bound.short_side) {
     png_image_free(&image);
     throw PngError(what + ": a PNG of " + std::to_string(image.width) + "x" +
-                   std::to_string(image.height) + " pixels is outside 1..16384 per side");
+                   std::to_string(image.height) + " pixels is outside 1.." +
+                   std::to_string(bound.long_side) + " by 1.." + std::to_string(bound.short_side) +
+                   " pixels");
   }
   image.format = PNG_FORMAT_RGBA;
   Texture t;
@@ -101,10 +105,10 @@ Texture decode_png(const std::vector<uint8_t>& bytes, const std::string& what) {
   return t;
 }
 
-Texture read_png_file(const std::string& path) {
+Texture read_png_file(const std::string& path, PngBound bound) {
   constexpr size_t kMaxFileBytes = 256u << 20;
   try {
-    return decode_png(read_whole_file(path, kMaxFileBytes), path);
+    return decode_png(read_whole_file(path, kMaxFileBytes), path, bound);
   } catch (const FileError& e) {
     throw PngError(e.what());
   }

@@ -19,9 +19,25 @@ class PngError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Decodes PNG bytes. `what` names the source in messages (a file path).
-Texture decode_png(const std::vector<uint8_t>& bytes, const std::string& what);
-Texture read_png_file(const std::string& path);
+// The largest picture a decode accepts, checked against the PNG's header before any pixel
+// is allocated (a tiny file can claim any size). Either way round: a picture fits when its
+// longer side is at most `long_side` and its shorter side at most `short_side`.
+struct PngBound {
+  uint32_t long_side;
+  uint32_t short_side;
+};
+
+// Any picture of the game's art: up to 16384 pixels per side.
+inline constexpr PngBound kAnyPicture{16384, 16384};
+// A screenshot is at most the largest screen the game runs on: 8K UHD, 7680x4320 (the
+// resolution choices end at 3840x2160; a display's own size may be larger).
+inline constexpr PngBound kScreenshotBound{7680, 4320};
+
+// Decodes PNG bytes. `what` names the source in messages (a file path). A picture larger
+// than `bound` is refused with a PngError before its pixels are allocated.
+Texture decode_png(const std::vector<uint8_t>& bytes, const std::string& what,
+                   PngBound bound = kAnyPicture);
+Texture read_png_file(const std::string& path, PngBound bound = kAnyPicture);
 
 std::vector<uint8_t> encode_png(const Texture& texture);
 // Replaces the file whole (atomic_file.h), so a failed write never leaves half a picture.

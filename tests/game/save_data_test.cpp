@@ -1,6 +1,8 @@
 // The save and settings records: snapshots of Game_data and Game_data_sounds, their files
 // (byte for byte those BinaryFormatter writes), Load_data that changes nothing unless the
 // whole file is sound, and the save-slot and settings files of the data folder.
+#include "game/Scripts/Menu/Save_data.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -22,7 +24,6 @@
 #include "engine/io/png.h"
 #include "game/Scripts/Menu/Game_data.h"
 #include "game/Scripts/Menu/Game_data_sounds.h"
-#include "game/Scripts/Menu/Save_data.h"
 #include "game/Scripts/Menu/Save_data_sounds.h"
 #include "tests/game/file_size_limit.h"
 
@@ -55,8 +56,9 @@ std::string fields_of(const char* record) {
 
 // The current Game_data as the value lines of a dump.
 std::string game_data_text() {
-  return hw::format_record_text(Save_data::layout(),
-                                hw::read_record(Save_data().to_bytes(), Save_data::layout(), "snapshot").values);
+  return hw::format_record_text(
+      Save_data::layout(),
+      hw::read_record(Save_data().to_bytes(), Save_data::layout(), "snapshot").values);
 }
 
 // A mid-game state unlike every fixture.
@@ -87,7 +89,8 @@ class TempDir {
   const std::string& path() const { return path_; }
   std::vector<std::string> files() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(path_)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(path_))
+      names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -109,7 +112,8 @@ class SaveData : public ::testing::Test {
 };
 
 TEST_F(SaveData, LoadDataOfEveryFixtureGivesItsListedValuesAndWritesItAgainByteForByte) {
-  for (const char* name : {"save_defaults_nulllist", "save_list3_cap4", "save_list3_cap8", "save_mixed"}) {
+  for (const char* name :
+       {"save_defaults_nulllist", "save_list3_cap4", "save_list3_cap8", "save_mixed"}) {
     SCOPED_TRACE(name);
     set_distinct_state();
     Game_data::Load_data(kFixtures + name + ".bin");
@@ -147,7 +151,8 @@ TEST_F(SaveData, TheRecordsFollowTheFieldTablesOfTheProcessWideRecords) {
     return n;
   };
   std::vector<std::string> game, sounds;
-  for (const auto& f : hw::ClassRegistry::instance().record("Game_data")->fields) game.push_back(f.name);
+  for (const auto& f : hw::ClassRegistry::instance().record("Game_data")->fields)
+    game.push_back(f.name);
   for (const auto& f : hw::ClassRegistry::instance().record("Game_data_sounds")->fields)
     sounds.push_back(f.name);
   EXPECT_EQ(names(Save_data::layout()), game);
@@ -259,8 +264,9 @@ TEST_F(SaveData, AFileThatCannotBeLoadedChangesNothing) {
     Game_data::Load_data(kFixtures + "sounds_muted.bin");
     ADD_FAILURE() << "a settings file loaded as a save";
   } catch (const hw::NrbfError& e) {
-    EXPECT_NE(std::string(e.what()).find("sounds_muted.bin: the root object is a \"Save_data_sounds\""),
-              std::string::npos)
+    EXPECT_NE(
+        std::string(e.what()).find("sounds_muted.bin: the root object is a \"Save_data_sounds\""),
+        std::string::npos)
         << e.what();
   }
   unchanged("settings file as a save");
@@ -294,9 +300,10 @@ TEST_F(SaveData, AFileThatCannotBeLoadedChangesNothing) {
 }
 
 TEST(SaveSlots, SlotNamesThatCouldLeaveTheDataFolderAreRefused) {
-  for (std::string bad : {std::string(), std::string("a/b"), std::string("../x"), std::string(".."),
-                          std::string("a\\b"), std::string("x\ny"), std::string("tab\there"),
-                          std::string("nul\0l", 5), std::string("sound_levels"), std::string(201, 's')}) {
+  for (std::string bad :
+       {std::string(), std::string("a/b"), std::string("../x"), std::string(".."),
+        std::string("a\\b"), std::string("x\ny"), std::string("tab\there"),
+        std::string("nul\0l", 5), std::string("sound_levels"), std::string(201, 's')}) {
     EXPECT_FALSE(Save_data::slot_name_problem(bad).empty()) << bad;
     EXPECT_THROW(Save_data::slot_file("/data", bad), std::invalid_argument) << bad;
     EXPECT_THROW(Save_data::delete_slot("/data", bad), std::invalid_argument) << bad;
@@ -342,6 +349,38 @@ TEST(SaveSlots, AScreenshotReadsBackAtItsOwnSizeAndAMissingOneIsNone) {
   EXPECT_THROW(Save_data::read_screenshot(dir.path(), "Slot_3"), hw::PngError);
 }
 
+TEST(SaveSlots, AScreenshotClaimingMoreThanAnyScreenIsRefusedBeforeItsPixels) {
+  // A tiny picture whose header claims 16384x16384 pixels (a gigabyte once decoded).
+  TempDir dir;
+  hw::Texture small;
+  small.width = small.height = 2;
+  small.rgba.assign(2 * 2 * 4, 255);
+  std::vector<uint8_t> bytes = hw::encode_png(small);
+  for (size_t at : {16, 20}) {  // width and height 0x00004000
+    bytes[at + 2] = 0x40;
+    bytes[at + 3] = 0;
+  }
+  uint32_t crc = 0xffffffffu;
+  for (size_t i = 12; i < 29; ++i) {
+    crc ^= bytes[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  crc = ~crc;
+  for (int i = 0; i < 4; ++i) bytes[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+  std::ofstream(Save_data::screenshot_file(dir.path(), "Slot_1"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  try {
+    Save_data::read_screenshot(dir.path(), "Slot_1");
+    ADD_FAILURE() << "a 16384x16384 screenshot was decoded";
+  } catch (const hw::PngError& e) {
+    EXPECT_NE(std::string(e.what()).find("Screenshot_Slot_1.png: a PNG of 16384x16384 pixels is "
+                                         "outside 1..7680 by 1..4320 pixels"),
+              std::string::npos)
+        << e.what();
+  }
+}
+
 TEST(SaveSlots, AFailedWriteKeepsTheOldSaveAndIsReported) {
   TempDir dir;
   Game_data::reset();
@@ -354,7 +393,8 @@ TEST(SaveSlots, AFailedWriteKeepsTheOldSaveAndIsReported) {
 
   auto expect_old_save_intact = [&](const char* what) {
     EXPECT_EQ(bytes_of(Save_data::slot_file(dir.path(), "Slot_1")), old_file) << what;
-    EXPECT_EQ(dir.files(), (std::vector<std::string>{"save Slot_1.txt"})) << what;  // no temporary left
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"save Slot_1.txt"}))
+        << what;  // no temporary left
     Game_data::Scene = 0;
     Save_data::load_slot(dir.path(), "Slot_1");
     EXPECT_EQ(Game_data::Scene, 4) << what;
@@ -370,7 +410,9 @@ TEST(SaveSlots, AFailedWriteKeepsTheOldSaveAndIsReported) {
       ADD_FAILURE() << "a write past the file-size limit succeeded";
     } catch (const hw::FileError& e) {
       const std::string m = e.what();
-      EXPECT_NE(m.find(dir.path() + "/save Slot_1.txt: cannot write: File too large"), std::string::npos) << m;
+      EXPECT_NE(m.find(dir.path() + "/save Slot_1.txt: cannot write: File too large"),
+                std::string::npos)
+          << m;
     }
   }
   expect_old_save_intact("interrupted write");
@@ -381,7 +423,8 @@ TEST(SaveSlots, AFailedWriteKeepsTheOldSaveAndIsReported) {
     Save_data::save_slot(not_a_folder, "Slot_1");
     ADD_FAILURE() << "a save under a regular file succeeded";
   } catch (const hw::FileError& e) {
-    EXPECT_NE(std::string(e.what()).find(not_a_folder + "/save Slot_1.txt: cannot create"), std::string::npos)
+    EXPECT_NE(std::string(e.what()).find(not_a_folder + "/save Slot_1.txt: cannot create"),
+              std::string::npos)
         << e.what();
     EXPECT_NE(std::string(e.what()).find("Not a directory"), std::string::npos) << e.what();
   }
@@ -389,8 +432,9 @@ TEST(SaveSlots, AFailedWriteKeepsTheOldSaveAndIsReported) {
 }
 
 TEST(SaveSlots, AReadOnlyDataFolderKeepsTheOldSave) {
-  if (geteuid() == 0) GTEST_SKIP() << "running as root, where a read-only folder still takes writes; "
-                                      "the interrupted-write test covers the same guarantee";
+  if (geteuid() == 0)
+    GTEST_SKIP() << "running as root, where a read-only folder still takes writes; "
+                    "the interrupted-write test covers the same guarantee";
   TempDir dir;
   Game_data::reset();
   Save_data::save_slot(dir.path(), "Slot_1");
@@ -414,7 +458,8 @@ TEST(Settings, TheSettingsFileRoundTripsAndMatchesTheGoldenFile) {
   Game_data_sounds::Poslednia_scena = 13;
   const std::string saved = fields_of("Game_data_sounds");
   Save_data_sounds::write_settings(dir.path());
-  EXPECT_EQ(bytes_of(dir.path() + "/save sound_levels.txt"), bytes_of(kFixtures + "sounds_muted.bin"));
+  EXPECT_EQ(bytes_of(dir.path() + "/save sound_levels.txt"),
+            bytes_of(kFixtures + "sounds_muted.bin"));
   Game_data_sounds::reset();
   Game_data_sounds::Full_Screen_off = true;
   Save_data_sounds::read_settings(dir.path());

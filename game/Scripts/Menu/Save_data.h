@@ -116,7 +116,8 @@ class Save_data {
   static void write_screenshot(const std::string& data_dir, std::string_view slot,
                                const hw::Texture& picture);
   // The slot's screenshot decoded into a texture of the PNG's size; null when the slot has
-  // none. A damaged picture throws hw::PngError naming the file.
+  // none. A damaged picture, or one larger than any screen (hw::kScreenshotBound), throws
+  // hw::PngError naming the file, before its pixels are allocated.
   static hw::TexturePtr read_screenshot(const std::string& data_dir, std::string_view slot);
 
  private:
