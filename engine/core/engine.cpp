@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "engine/core/script.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/polygon.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_layer.h"
+#include "engine/render/pictures.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/pointer_events.h"
 
@@ -470,32 +473,94 @@ static bool wants_pointer(const GameObject& o) {
 
 namespace {
 
-// The draw order a tap target is judged by: its own sprite's, or, for a bare collider (a
-// button area on a picture), that of the nearest ancestor with a sprite; 0 without any.
-// Draw layers (draw_layer.h) come first, as in drawing.
-std::pair<Layer, int> pick_order(const GameObject& o) {
-  for (const GameObject* p = &o; p; p = p->parent())
-    if (const Sprite* sp = p->get_component<Sprite>()) return {layer_of(o), sp->order};
-  return {layer_of(o), 0};
+// Whether the sprite's picture or placeholder covers the world point. Sprites drawn fully
+// transparent are not seen and cover nothing.
+bool covers(const GameObject& o, const Sprite& sp, Vec2 w, Pictures* pictures) {
+  if (sp.color.a <= 0.0f) return false;
+  const Vec3 l = o.transform().inverse_transform_point({w.x, w.y, 0.0f});
+  TexturePtr picture = sp.texture;
+  if (!picture && !sp.picture.empty() && pictures) picture = pictures->find(sp.picture);
+  if (picture && picture->width > 0 && picture->height > 0) {
+    return std::fabs(l.x) <= 0.5f * static_cast<float>(picture->width) / kPixelsPerUnit &&
+           std::fabs(l.y) <= 0.5f * static_cast<float>(picture->height) / kPixelsPerUnit;
+  }
+  const float hx = 0.5f * sp.size.x, hy = 0.5f * sp.size.y;
+  switch (sp.shape) {
+    case PlaceholderShape::Ellipse:
+      return hx > 0.0f && hy > 0.0f && (l.x / hx) * (l.x / hx) + (l.y / hy) * (l.y / hy) <= 1.0f;
+    case PlaceholderShape::Polygon:
+      return point_in_polygon(sp.points, {l.x, l.y});
+    case PlaceholderShape::Rect:
+    case PlaceholderShape::None:
+      break;
+  }
+  return std::fabs(l.x) <= hx && std::fabs(l.y) <= hy;
+}
+
+// The frontmost draw order among the shown sprites of the object and everything below
+// it: over all of them (`seen` false), or only over those covering the point.
+std::optional<int> front_order(const GameObject& o, Vec2 w, bool seen, Pictures* pictures) {
+  std::optional<int> best;
+  for (const auto& c : o.components())
+    if (const auto* sp = dynamic_cast<const Sprite*>(c.get()); sp && sp->enabled())
+      if (!seen || covers(o, *sp, w, pictures))
+        if (!best || sp->order > *best) best = sp->order;
+  for (const auto& child : o.children()) {
+    if (child->destroyed() || !child->active_in_hierarchy()) continue;
+    if (std::optional<int> b = front_order(*child, w, seen, pictures); b && (!best || *b > *best))
+      best = b;
+  }
+  return best;
+}
+
+// How far in front the player sees a tap target at the point: the frontmost of its own
+// and its children's pictures that cover the point (a figure whose picture is made of
+// child parts, a lever drawn as a stick and a knob). Where none covers it (a tap area
+// larger than its picture): its own picture's order, else its children's frontmost, else,
+// for a bare collider (a button area on a close-up), that of the nearest ancestor with a
+// sprite; 0 without any. Draw layers (draw_layer.h) come first, as in drawing.
+std::pair<Layer, int> pick_order(const GameObject& o, Vec2 w, Pictures* pictures) {
+  const Layer layer = layer_of(o);
+  if (std::optional<int> seen = front_order(o, w, true, pictures)) return {layer, *seen};
+  if (const Sprite* sp = o.get_component<Sprite>()) return {layer, sp->order};
+  if (std::optional<int> any = front_order(o, w, false, pictures)) return {layer, *any};
+  for (const GameObject* p = o.parent(); p; p = p->parent())
+    if (const Sprite* sp = p->get_component<Sprite>()) return {layer, sp->order};
+  return {layer, 0};
+}
+
+bool is_ancestor(const GameObject& a, const GameObject& o) {
+  for (const GameObject* p = o.parent(); p; p = p->parent())
+    if (p == &a) return true;
+  return false;
 }
 
 }  // namespace
 
 // The frontmost object under the point among those that take pointer events: UI first,
-// then the higher draw layer and draw order, then nearer z.
+// then the higher draw layer and the draw order seen at the point; at a tie an object
+// lying on another one's picture (its child) before it, then nearer z.
 GameObject* Engine::pick_receiver(Vec2 px, bool (*accept)(const GameObject&)) const {
   if (ui_picker_)
     if (GameObject* ui = ui_picker_(px); ui && accept(*ui)) return ui;
   const Vec3 w = screen_to_world(px);
+  Pictures* pictures = find_service<Pictures>();
   GameObject* best = nullptr;
   std::pair<Layer, int> best_order{Layer::World, 0};
   float best_z = 0.0f;
   for (Collider* c : physics_.pick({w.x, w.y})) {
     GameObject& o = c->game_object();
     if (!o.active_in_hierarchy() || !accept(o)) continue;
-    const std::pair<Layer, int> order = pick_order(o);
+    const std::pair<Layer, int> order = pick_order(o, {w.x, w.y}, pictures);
     const float z = o.transform().world_z();
-    if (!best || order > best_order || (order == best_order && z < best_z)) {
+    bool wins = !best || order > best_order;
+    if (best && order == best_order) {
+      if (is_ancestor(*best, o))
+        wins = true;
+      else if (!is_ancestor(o, *best))
+        wins = z < best_z;
+    }
+    if (wins) {
       best = &o;
       best_order = order;
       best_z = z;

@@ -128,6 +128,87 @@ TEST_F(PointerRouting, ABareColliderTakesTheDrawOrderOfItsPicture) {
   EXPECT_EQ(g_log.front(), "Knopka.press");
 }
 
+// A tap goes to what the player sees in front at that point, whatever the shape of the
+// objects: a tap area whose pictures are its children (a flying figure over a lever), a
+// button lying on its own board, and a cabinet whose high ornament is elsewhere.
+TEST_F(PointerRouting, TheTapGoesToThePictureSeenInFrontAtThePoint) {
+  struct Case {
+    const char* what;
+    bool lever_first;
+  };
+  for (const Case& c : {Case{"lever made first", true}, Case{"angel made first", false}}) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    auto lever = [&] {
+      hw::GameObject& o = box("Lever", 0, 0, 2);
+      add_script<PtrButton>(o);
+      hw::GameObject& stick = engine.scene()->create("Stick", &o);
+      stick.add<hw::Sprite>().order = -61;
+      stick.get_component<hw::Sprite>()->size = {0.2f, 2.0f};
+    };
+    if (c.lever_first) lever();
+    hw::GameObject& angel = box("Angel", 0.3f, 0, 1.4f);
+    add_script<PtrButton>(angel);
+    hw::GameObject& body = engine.scene()->create("Body", &angel);
+    body.add<hw::Sprite>().order = 60;
+    if (!c.lever_first) lever();
+    engine.begin_scene();
+    press(0, 0);  // on the stick and on the angel's body
+    release();
+    EXPECT_EQ(g_log.front(), "Angel.press");
+    g_log.clear();
+    press(-0.2f, 0.8f);  // beside the angel, on the lever's area only
+    release();
+    EXPECT_EQ(g_log.front(), "Lever.press");
+    g_log.clear();
+  }
+
+  // A button on a board that takes taps itself: the button, lying on it, wins.
+  for (bool button_first : {true, false}) {
+    SCOPED_TRACE(button_first ? "button made first" : "board made first");
+    SetUp();
+    hw::GameObject* button = nullptr;
+    hw::GameObject& board = box("Board", 0, 0, 4);
+    board.add<hw::Sprite>().order = 100;
+    board.get_component<hw::Sprite>()->size = {4, 4};
+    auto make_button = [&] {
+      button = &engine.scene()->create("Knopka", &board);
+      button->add<hw::Collider>().size = {1, 1};
+      add_script<PtrButton>(*button);
+    };
+    if (button_first) make_button();
+    add_script<PtrButton>(board);
+    if (!button_first) make_button();
+    engine.begin_scene();
+    press(0, 0);
+    release();
+    EXPECT_EQ(g_log.front(), "Knopka.press");
+    g_log.clear();
+  }
+
+  // A cabinet drawn at 0 with an ornament at 50 in its corner; a box drawn at 10 in front
+  // of the cabinet's middle takes the taps there.
+  SetUp();
+  hw::GameObject& cabinet = box("Cabinet", 0, 0, 4);
+  cabinet.add<hw::Sprite>().size = {4, 4};
+  add_script<PtrButton>(cabinet);
+  hw::GameObject& ornament = engine.scene()->create("Ornament", &cabinet);
+  ornament.transform().set_position({1.5f, 1.5f, 0});
+  ornament.add<hw::Sprite>().order = 50;
+  ornament.get_component<hw::Sprite>()->size = {0.5f, 0.5f};
+  hw::GameObject& front = box("Front", 0, 0, 1);
+  front.add<hw::Sprite>().order = 10;
+  add_script<PtrButton>(front);
+  engine.begin_scene();
+  press(0, 0);
+  release();
+  EXPECT_EQ(g_log.front(), "Front.press");
+  g_log.clear();
+  press(1.5f, 1.5f);
+  release();
+  EXPECT_EQ(g_log.front(), "Cabinet.press");
+}
+
 TEST_F(PointerRouting, NearerZBreaksATieOfDrawOrder) {
   hw::GameObject& far = box("Far", 0, 0);
   hw::GameObject& near = box("Near", 0, 0);
