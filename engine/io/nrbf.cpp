@@ -5,6 +5,8 @@
 #include <optional>
 #include <type_traits>
 
+#include "engine/scene/content_error.h"
+
 namespace hw {
 
 namespace {
@@ -25,11 +27,14 @@ enum BinaryType : uint8_t { kPrimitive = 0, kSystemClass = 3, kPrimitiveArray = 
 enum PrimitiveType : uint8_t { kBoolean = 1, kInt32 = 8, kSingle = 11 };
 
 // A value's alternative index is its member kind.
-static_assert(std::is_same_v<std::variant_alternative_t<size_t(MemberKind::Int), MemberValue>, int32_t>);
-static_assert(std::is_same_v<std::variant_alternative_t<size_t(MemberKind::Bool), MemberValue>, bool>);
-static_assert(std::is_same_v<std::variant_alternative_t<size_t(MemberKind::Float), MemberValue>, float>);
 static_assert(
-    std::is_same_v<std::variant_alternative_t<size_t(MemberKind::IntList), MemberValue>, IntListRef>);
+    std::is_same_v<std::variant_alternative_t<size_t(MemberKind::Int), MemberValue>, int32_t>);
+static_assert(
+    std::is_same_v<std::variant_alternative_t<size_t(MemberKind::Bool), MemberValue>, bool>);
+static_assert(
+    std::is_same_v<std::variant_alternative_t<size_t(MemberKind::Float), MemberValue>, float>);
+static_assert(std::is_same_v<std::variant_alternative_t<size_t(MemberKind::IntList), MemberValue>,
+                             IntListRef>);
 
 constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[System.Int32, ";
 constexpr int32_t kRootId = 1;
@@ -83,11 +88,12 @@ bool is_int_list_class(std::string_view name) {
          name.substr(0, kListPrefix.size()) == kListPrefix && name.substr(name.size() - 2) == "]]";
 }
 
+// A name from the file in quotes; bytes that are no text are escaped (printable()).
 std::string quoted(std::string_view s) {
   std::string q;
   q.reserve(s.size() + 2);
   q += '"';
-  q += s;
+  q += printable(s);
   q += '"';
   return q;
 }
@@ -390,10 +396,14 @@ ArrayObject read_array(Reader& r, size_t at) {
 
 const char* member_kind_name(MemberKind kind) {
   switch (kind) {
-    case MemberKind::Int: return "Int32";
-    case MemberKind::Bool: return "Boolean";
-    case MemberKind::Float: return "Single";
-    case MemberKind::IntList: return "List<Int32>";
+    case MemberKind::Int:
+      return "Int32";
+    case MemberKind::Bool:
+      return "Boolean";
+    case MemberKind::Float:
+      return "Single";
+    case MemberKind::IntList:
+      return "List<Int32>";
   }
   return "?";
 }
@@ -480,7 +490,9 @@ RecordContents read_record(std::span<const uint8_t> bytes, const RecordLayout& l
     const What what{"the value of member", member.name};
     auto& value = out.values[slot[i]];
     switch (member.kind) {
-      case MemberKind::Int: value = r.i32(what); break;
+      case MemberKind::Int:
+        value = r.i32(what);
+        break;
       case MemberKind::Bool: {
         const size_t at = r.pos();
         const uint8_t b = r.u8(what);
@@ -488,7 +500,9 @@ RecordContents read_record(std::span<const uint8_t> bytes, const RecordLayout& l
         value = b == 1;
         break;
       }
-      case MemberKind::Float: value = std::bit_cast<float>(r.i32(what)); break;
+      case MemberKind::Float:
+        value = std::bit_cast<float>(r.i32(what));
+        break;
       case MemberKind::IntList: {
         const size_t at = r.pos();
         const uint8_t type = r.u8(what);
@@ -638,10 +652,18 @@ std::vector<uint8_t> write_record(const RecordLayout& layout, std::span<const Me
     w.u8(m.kind == MemberKind::IntList ? kSystemClass : kPrimitive);
   for (const auto& m : layout.members) {
     switch (m.kind) {
-      case MemberKind::Int: w.u8(kInt32); break;
-      case MemberKind::Bool: w.u8(kBoolean); break;
-      case MemberKind::Float: w.u8(kSingle); break;
-      case MemberKind::IntList: w.str(kIntListClassName); break;
+      case MemberKind::Int:
+        w.u8(kInt32);
+        break;
+      case MemberKind::Bool:
+        w.u8(kBoolean);
+        break;
+      case MemberKind::Float:
+        w.u8(kSingle);
+        break;
+      case MemberKind::IntList:
+        w.str(kIntListClassName);
+        break;
     }
   }
   w.i32(kLibraryId);

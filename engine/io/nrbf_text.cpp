@@ -1,7 +1,5 @@
 #include "engine/io/nrbf_text.h"
 
-#include <sstream>
-
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -9,6 +7,8 @@
 #include <cstdio>
 #include <limits>
 #include <sstream>
+
+#include "engine/scene/content_error.h"
 
 namespace hw {
 
@@ -47,8 +47,8 @@ struct Given {
 };
 
 [[noreturn]] void fail_at(const Line& l, std::string_view name, const std::string& what) {
-  throw RecordTextError("line " + std::to_string(l.number) + ": " + std::string(name) + "=" +
-                        std::string(l.value) + ": " + what);
+  throw RecordTextError("line " + std::to_string(l.number) + ": " + printable(name) + "=" +
+                        printable(l.value) + ": " + what);
 }
 
 bool parse_int(std::string_view s, int32_t& out) {
@@ -154,8 +154,8 @@ std::optional<std::string> class_in_record_text(std::string_view text) {
     if (line.substr(0, kKey.size()) != kKey) continue;
     std::string name(line.substr(kKey.size()));
     if (found && *found != name)
-      throw RecordTextError("line " + std::to_string(number) + ": class " + name + " after class " +
-                            *found);
+      throw RecordTextError("line " + std::to_string(number) + ": class " + printable(name) +
+                            " after class " + printable(*found));
     found = std::move(name);
   }
   return found;
@@ -170,7 +170,7 @@ std::vector<MemberValue> parse_record_text(const RecordLayout& layout, std::stri
   };
   auto take = [](Line& slot, std::string_view key, std::string_view value, int number) {
     if (slot.number)
-      throw RecordTextError("line " + std::to_string(number) + ": " + std::string(key) +
+      throw RecordTextError("line " + std::to_string(number) + ": " + printable(key) +
                             " is given twice (first on line " + std::to_string(slot.number) + ")");
     slot = {value, number};
   };

@@ -16,6 +16,7 @@
 
 #include "engine/io/nrbf.h"
 #include "engine/io/nrbf_text.h"
+#include "engine/scene/content_error.h"
 
 namespace {
 
@@ -150,6 +151,8 @@ TEST(NrbfRead, DamagedAndHostileFilesAreRefusedWithWhatAndWhere) {
       {"string past the end", [](auto& b) { b[0x5E] = 0xFF; b[0x5F] = 0x7F; }, 0x60,
        "the file ends inside the root object's class name"},
       {"renamed member", [](auto& b) { b[0x6D] = 's'; }, 0x6C, "has no member \"scene\""},
+      {"member name not text", [](auto& b) { b[0x6D] = 0xFF; }, 0x6C, "has no member \"\\xFFcene\""},
+      {"class name with a newline", [](auto& b) { b[0x63] = '\n'; }, 0x5E, "\"Save\\x0Adata\""},
       {"repeated member", [](auto& b) { std::copy_n("L1_Gol_2_X", 10, b.begin() + 0xD7); }, 0xD6,
        "names member \"L1_Gol_2_X\" twice"},
       {"String member", [](auto& b) { b[0x3F5] = 1; }, 0x3F5, "binary type 1 (String)"},
@@ -196,6 +199,8 @@ TEST(NrbfRead, DamagedAndHostileFilesAreRefusedWithWhatAndWhere) {
       EXPECT_NE(m.find(c.message), std::string::npos) << c.what << ": " << m;
       EXPECT_EQ(m.rfind("damaged.bin: ", 0), 0u) << m;
       EXPECT_NE(m.find("at byte " + std::to_string(e.offset())), std::string::npos) << m;
+      // Whatever the file held, the message is one line of text.
+      EXPECT_EQ(hw::printable(m), m) << c.what;
     }
   }
 }
@@ -350,6 +355,7 @@ TEST(RecordText, BadOrContradictoryLinesAreRefused) {
       {good + "L.capacity=99999999\n", "not a capacity from 1"},
       {good + "L.backing=[2,1]\n", "does not start with the items"},
       {good + "L.backing=[1,0]\nL.capacity=4\n", "does not hold the capacity's entries"},
+      {"I=\xC3(\xFF\nB=true\nF=2.5\nL=[1]\n", "line 1: I=\\xC3(\\xFF: not an Int32"},
   };
   for (const Case& c : cases) {
     try {
