@@ -88,10 +88,21 @@ int run_command_line(int argc, char** argv) {
 
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    auto value = [&](const char* what) -> const char* {
+    // An option's value; a following option is refused rather than taken as the value
+    // (`--data-dir --headless` must not make a folder named --headless).
+    std::string refused;
+    auto value = [&](const char* what, bool is_path) -> const char* {
       if (i + 1 >= argc) return nullptr;
-      (void)what;
+      const std::string next = argv[i + 1];
+      if (next.rfind("--", 0) == 0) {
+        refused = a + " needs " + what + ", not the option " + next;
+        if (is_path) refused += " (write ./" + next + " for a name that starts with --)";
+        return nullptr;
+      }
       return argv[++i];
+    };
+    auto missing = [&](const char* message) {
+      return usage_error(refused.empty() ? message : refused);
     };
     long long n = 0;
     if (a == "--help" || a == "-h") {
@@ -107,28 +118,30 @@ int run_command_line(int argc, char** argv) {
     } else if (a == "--headless") {
       headless = true;
     } else if (a == "--scene") {
-      const char* v = value("N");
-      if (!v || !parse_int(v, 0, 13, n)) return usage_error("--scene needs a build index from 0 to 13");
+      const char* v = value("a build index", false);
+      if (!v || !parse_int(v, 0, 13, n)) return missing("--scene needs a build index from 0 to 13");
       run.build_index = static_cast<int>(n);
     } else if (a == "--frames") {
-      const char* v = value("N");
-      if (!v || !parse_int(v, 0, 1LL << 40, n)) return usage_error("--frames needs a number of frames");
+      const char* v = value("a number of frames", false);
+      if (!v || !parse_int(v, 0, 1LL << 40, n)) return missing("--frames needs a number of frames");
       run.frames = n;
       frames_given = true;
     } else if (a == "--seed") {
-      const char* v = value("N");
-      if (!v || !parse_int(v, 0, INT64_MAX, n)) return usage_error("--seed needs a non-negative number");
+      const char* v = value("a non-negative number", false);
+      if (!v || !parse_int(v, 0, INT64_MAX, n))
+        return missing("--seed needs a non-negative number");
       run.seed = static_cast<uint64_t>(n);
     } else if (a == "--data-dir") {
-      const char* v = value("DIR");
-      if (!v || !*v) return usage_error("--data-dir needs a folder");
+      const char* v = value("a folder", true);
+      if (!v || !*v) return missing("--data-dir needs a folder");
       run.data_dir = v;
     } else if (a == "--screenshot") {
-      const char* v = value("OUT.png");
-      if (!v || !*v) return usage_error("--screenshot needs a file name");
+      const char* v = value("a file name", true);
+      if (!v || !*v) return missing("--screenshot needs a file name");
       run.screenshot = v;
     } else if (a == "--scenario") {
-      while (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) scenarios.emplace_back(argv[++i]);
+      while (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0)
+        scenarios.emplace_back(argv[++i]);
       if (scenarios.empty()) return usage_error("--scenario needs at least one file");
     } else {
       return usage_error("unknown option " + a);

@@ -1,0 +1,109 @@
+// The real program at its start: an option's value that is another option is refused.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status = -1;  // exit status, or -1 when a signal ended the process
+  int signal = 0;
+  std::string out;  // standard output and error
+};
+
+struct Run {
+  std::vector<std::string> args;
+  std::string cwd;
+  std::string input = "/dev/null";
+  rlim_t file_size_limit = RLIM_INFINITY;
+};
+
+// Runs the program in its own process, with the signal dispositions a shell gives it.
+Result run(const Run& r) {
+  Result result;
+  int out[2];
+  if (pipe(out) != 0) return result;
+  const pid_t child = fork();
+  if (child == 0) {
+    std::vector<char*> argv;
+    std::string program = HW_PROGRAM;
+    argv.push_back(program.data());
+    std::vector<std::string> args = r.args;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const int in = open(r.input.c_str(), O_RDONLY);
+    if (in < 0 || chdir(r.cwd.c_str()) != 0) _exit(120);
+    dup2(in, 0);
+    dup2(out[1], 1);
+    dup2(out[1], 2);
+    close(out[0]);
+    signal(SIGXFSZ, SIG_DFL);
+    rlimit lim{};
+    getrlimit(RLIMIT_FSIZE, &lim);
+    lim.rlim_cur = r.file_size_limit;
+    if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(121);
+    execv(argv[0], argv.data());
+    _exit(122);
+  }
+  close(out[1]);
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(out[0], buf, sizeof buf)) > 0) result.out.append(buf, static_cast<size_t>(n));
+  close(out[0]);
+  int st = 0;
+  waitpid(child, &st, 0);
+  if (WIFEXITED(st)) result.status = WEXITSTATUS(st);
+  if (WIFSIGNALED(st)) result.signal = WTERMSIG(st);
+  return result;
+}
+
+class ProgramStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string t = (fs::temp_directory_path() / "hw-start-XXXXXX").string();
+    dir_ = mkdtemp(t.data());
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string dir_;
+};
+
+TEST_F(ProgramStart, AnOptionIsNeverTakenAsTheValueOfTheOptionBefore) {
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--data-dir", "--headless", "--frames", "1"},
+       "--data-dir needs a folder, not the option --headless (write ./--headless"},
+      {{"--headless", "--data-dir", "--frames", "1"},
+       "--data-dir needs a folder, not the option --frames"},
+      {{"--headless", "--screenshot", "--frames", "1"},
+       "--screenshot needs a file name, not the option --frames"},
+      {{"--scene", "--headless"}, "--scene needs a build index, not the option --headless"},
+      {{"--headless", "--frames", "--seed", "3"},
+       "--frames needs a number of frames, not the option --seed"},
+      {{"--seed", "--verbose"}, "--seed needs a non-negative number, not the option --verbose"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    const Result r = run({.args = c.args, .cwd = dir_});
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find("hellworks: " + c.message), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::is_empty(dir_)) << "the refused run made files";
+  }
+  // The way to name such a folder on purpose.
+  const Result r =
+      run({.args = {"--headless", "--frames", "1", "--data-dir", "./--odd"}, .cwd = dir_});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(fs::exists(dir_ + "/--odd/hellworks.log"));
+}
+
+}  // namespace
