@@ -16,6 +16,7 @@
 #include "engine/app/scenario.h"
 #include "engine/app/windowed.h"
 #include "engine/core/log.h"
+#include "engine/io/atomic_file.h"
 #include "engine/render/pictures.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/content_source.h"
@@ -177,6 +178,8 @@ int run_command_line(int argc, char** argv) {
   }
 
   if (!run.screenshot.empty() && !headless) return usage_error("--screenshot needs --headless");
+  // Writes killed half-way leave their temporary files behind; nothing else ever removes them.
+  remove_leftover_temp_files(run.data_dir);
   if (!headless) {
     WindowedOptions window;
     window.content_dir = run.content_dir;

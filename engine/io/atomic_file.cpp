@@ -1,12 +1,15 @@
 #include "engine/io/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace hw {
@@ -21,6 +24,23 @@ std::string folder_of(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool all_digits(std::string_view s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The writer's process id in a temporary file name, or 0 when the name is not one.
+pid_t temp_file_writer(std::string_view name) {
+  if (name.size() < 2 || name[0] != '.') return 0;
+  const size_t dash = name.rfind('-');
+  if (dash == std::string_view::npos || !all_digits(name.substr(dash + 1))) return 0;
+  const size_t tmp = name.rfind(".tmp", dash);
+  if (tmp == std::string_view::npos || tmp < 2) return 0;  // NAME is never empty
+  const std::string_view pid = name.substr(tmp + 4, dash - tmp - 4);
+  if (!all_digits(pid) || pid.size() > 9) return 0;
+  const long value = std::strtol(std::string(pid).c_str(), nullptr, 10);
+  return value > 0 ? static_cast<pid_t>(value) : 0;
 }
 
 // Closes a descriptor on every way out.
@@ -129,6 +149,30 @@ void write_file_atomic(const std::string& path, std::span<const uint8_t> bytes) 
 
 void delete_file(const std::string& path) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail(path, "cannot delete", errno);
+}
+
+bool is_temp_file_name(std::string_view name) { return temp_file_writer(name) != 0; }
+
+std::vector<std::string> remove_leftover_temp_files(const std::string& folder) {
+  std::vector<std::string> removed;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return removed;
+  std::vector<std::string> names;
+  while (const dirent* e = ::readdir(dir)) names.emplace_back(e->d_name);
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    const pid_t writer = temp_file_writer(name);
+    if (writer == 0) continue;
+    // Another running game may be writing this very file; this process has written
+    // nothing yet, so a file under its own id is an earlier process's.
+    if (writer != ::getpid() && (::kill(writer, 0) == 0 || errno != ESRCH)) continue;
+    const std::string path = folder + "/" + name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::unlink(path.c_str()) == 0) removed.push_back(name);
+  }
+  return removed;
 }
 
 }  // namespace hw

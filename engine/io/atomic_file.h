@@ -10,6 +10,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hw {
@@ -29,5 +30,15 @@ void write_file_atomic(const std::string& path, std::span<const uint8_t> bytes);
 
 // Deletes the file; a file that does not exist is not an error.
 void delete_file(const std::string& path);
+
+// True for a name write_file_atomic gives its temporary file: ".NAME.tmpPID-N".
+bool is_temp_file_name(std::string_view name);
+
+// Deletes the temporary files that writers killed mid-write left in `folder` (not in its
+// subfolders): regular files whose name has the temporary pattern and whose writing
+// process is gone. Another running process's file is left alone; one under this
+// process's own id is an earlier process's, so call this before this process writes
+// there. Returns the names it deleted; a folder it cannot read gives none.
+std::vector<std::string> remove_leftover_temp_files(const std::string& folder);
 
 }  // namespace hw

@@ -1,4 +1,5 @@
-// The real program at its start: an option's value that is another option is refused.
+// The real program at its start: an option's value that is another option is refused, and
+// the data folder's leftover temporary files are removed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -6,13 +7,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string read_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
 
 struct Result {
   int status = -1;  // exit status, or -1 when a signal ended the process
@@ -66,6 +75,13 @@ Result run(const Run& r) {
   return result;
 }
 
+std::vector<std::string> names_in(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 class ProgramStart : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -104,6 +120,31 @@ TEST_F(ProgramStart, AnOptionIsNeverTakenAsTheValueOfTheOptionBefore) {
       run({.args = {"--headless", "--frames", "1", "--data-dir", "./--odd"}, .cwd = dir_});
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(fs::exists(dir_ + "/--odd/hellworks.log"));
+}
+
+TEST_F(ProgramStart, LeftoverTemporaryFilesOfTheDataFolderAreRemovedAtStart) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const std::string data = dir_ + "/data";
+  fs::create_directories(data + "/sub");
+  const std::vector<std::string> leftovers = {".save 1.txt.tmp" + dead + "-0",
+                                              ".save 1.txt.tmp" + dead + "-1",
+                                              ".save sound_levels.txt.tmp" + dead + "-2"};
+  for (const auto& n : leftovers) std::ofstream(data + "/" + n) << std::string(41 * 1024, 'x');
+  std::ofstream(data + "/save 1.txt") << "old";
+  std::ofstream(data + "/notes.tmp" + dead + "-0") << "mine";
+  std::ofstream(data + "/sub/.save 1.txt.tmp" + dead + "-0") << "elsewhere";
+  std::ofstream(dir_ + "/.save 1.txt.tmp" + dead + "-0") << "outside";
+
+  const Result r = run({.args = {"--headless", "--frames", "1", "--data-dir", data}, .cwd = dir_});
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(names_in(data), (std::vector<std::string>{"hellworks.log", "notes.tmp" + dead + "-0",
+                                                      "save 1.txt", "sub"}));
+  EXPECT_EQ(read_text(data + "/save 1.txt"), "old");
+  EXPECT_TRUE(fs::exists(data + "/sub/.save 1.txt.tmp" + dead + "-0"));
+  EXPECT_TRUE(fs::exists(dir_ + "/.save 1.txt.tmp" + dead + "-0"));
 }
 
 }  // namespace
