@@ -1,5 +1,6 @@
 #include "engine/app/command_line.h"
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +75,10 @@ int usage_error(const std::string& message) {
 }  // namespace
 
 int run_command_line(int argc, char** argv) {
+  // Under a file-size limit a write past it must fail with EFBIG like a full disk, so the
+  // save's error path runs (message, old file kept), instead of the signal killing us.
+  std::signal(SIGXFSZ, SIG_IGN);
+
   // `hellworks save dump|write ...`: the save-file tools.
   if (argc >= 2 && std::string(argv[1]) == "save")
     return run_save_command(argc - 2, argv + 2, std::cin, std::cout, std::cerr);

@@ -1,5 +1,6 @@
-// The real program at its start: an option's value that is another option is refused, and
-// the data folder's leftover temporary files are removed.
+// The real program at its start and under hostile surroundings: an option's value that is
+// another option is refused, the data folder's leftover temporary files are removed, and
+// a file-size limit makes a write fail with a message instead of killing the process.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,6 +18,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+const std::string kFixtures = std::string(HW_TEST_DIR) + "/fixtures/nrbf/";
 
 std::string read_text(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -145,6 +148,33 @@ TEST_F(ProgramStart, LeftoverTemporaryFilesOfTheDataFolderAreRemovedAtStart) {
   EXPECT_EQ(read_text(data + "/save 1.txt"), "old");
   EXPECT_TRUE(fs::exists(data + "/sub/.save 1.txt.tmp" + dead + "-0"));
   EXPECT_TRUE(fs::exists(dir_ + "/.save 1.txt.tmp" + dead + "-0"));
+}
+
+TEST_F(ProgramStart, AWritePastTheFileSizeLimitFailsWithAMessageAndKeepsTheOldFile) {
+  const std::string data = dir_ + "/data";
+  fs::create_directories(data);
+  const std::string target = data + "/save 1.txt";
+  fs::copy_file(kFixtures + "save_defaults_nulllist.bin", target);
+  const std::string old = read_text(target);
+  ASSERT_GT(read_text(kFixtures + "save_list3_cap8.bin").size(), 1000u);
+
+  const Result w = run({.args = {"save", "write", target},
+                        .cwd = dir_,
+                        .input = kFixtures + "save_list3_cap8.txt",
+                        .file_size_limit = 1000});
+  EXPECT_EQ(w.signal, 0) << "killed by signal " << w.signal;
+  EXPECT_EQ(w.status, 1) << w.out;
+  EXPECT_NE(w.out.find(target + ": cannot write: File too large"), std::string::npos) << w.out;
+  EXPECT_EQ(read_text(target), old);
+  EXPECT_EQ(names_in(data), std::vector<std::string>{"save 1.txt"});
+
+  // The game itself goes on when its log cannot grow.
+  const Result g = run({.args = {"--headless", "--frames", "30", "--data-dir", data},
+                        .cwd = dir_,
+                        .file_size_limit = 0});
+  EXPECT_EQ(g.signal, 0) << "killed by signal " << g.signal;
+  EXPECT_EQ(g.status, 0) << g.out;
+  EXPECT_EQ(read_text(target), old);
 }
 
 }  // namespace
