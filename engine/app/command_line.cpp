@@ -21,6 +21,7 @@
 #include "engine/render/pictures.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/content_source.h"
+#include "engine/scene/media_check.h"
 
 namespace hw {
 
@@ -161,10 +162,12 @@ int run_command_line(int argc, char** argv) {
     std::string error;
     ContentSource source(run.content_dir);
     AnimationLibrary animations(run.content_dir);
-    if (!source.check_all(error) || !animations.check_all(error)) {
-      std::cerr << error << "\n";
-      return 1;
-    }
+    const bool built = source.check_all(error) && animations.check_all(error);
+    if (!built) std::cerr << error << "\n";
+    // Every picture and sound file is decoded too, and each broken one named.
+    const std::vector<std::string> media = check_media(run.content_dir);
+    for (const std::string& problem : media) std::cerr << problem << "\n";
+    if (!built || !media.empty()) return 1;
     std::cout << "content ok: " << run.content_dir << "\n";
     return 0;
   }

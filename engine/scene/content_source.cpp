@@ -12,6 +12,7 @@
 #include "engine/scene/content_error.h"
 #include "engine/scene/content_template.h"
 #include "engine/scene/json_file.h"
+#include "engine/scene/media_check.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/schema_set.h"
 
@@ -338,10 +339,12 @@ std::string default_content_dir() { return (fs::path(HW_SOURCE_DIR) / "content")
 bool check_content(const std::string& content_dir, Log& log) {
   ContentSource source(content_dir);
   std::string error;
-  if (!source.check_all(error)) {
-    log.error(error);
-    return false;
-  }
+  const bool built = source.check_all(error);
+  if (!built) log.error(error);
+  // Every picture and sound file is decoded too, and each broken one reported by name.
+  const std::vector<std::string> media = check_media(content_dir);
+  for (const std::string& problem : media) log.error(problem);
+  if (!built || !media.empty()) return false;
   log.write("content checked: " + std::to_string(source.build_indices().size()) + " scenes, " +
             std::to_string(source.template_names().size()) + " templates");
   return true;
