@@ -28,6 +28,7 @@
 #include "game/Scripts/Menu/Save_data.h"
 #include "game/Scripts/Menu/Sound_center.h"
 #include "tests/game/file_size_limit.h"
+#include "tests/game/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -49,21 +50,6 @@ namespace {
 
 const std::string kFixtures = std::string(HW_TEST_DIR) + "/fixtures/autosave";
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "hw-autosave-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 void run_fixture_scenario(const std::string& name) {
   hw::ScenarioOptions options;
@@ -88,7 +74,7 @@ class AutosaveScene : public ::testing::Test {
   }
   std::string file(const char* name) const { return dir_.path() + "/" + name; }
 
-  TempDir dir_;
+  TempDir dir_{"hw-autosave"};
   std::unique_ptr<hw::ContentSource> source_;
   hw::Engine engine_;
 };

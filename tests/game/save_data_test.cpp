@@ -26,6 +26,7 @@
 #include "game/Scripts/Menu/Game_data_sounds.h"
 #include "game/Scripts/Menu/Save_data_sounds.h"
 #include "tests/game/file_size_limit.h"
+#include "tests/game/temp_dir.h"
 
 namespace {
 
@@ -75,29 +76,6 @@ void set_distinct_state() {
   Game_data::L3_L_1_mesto_ustanovki = 4;
 }
 
-class TempDir {
- public:
-  TempDir() {
-    std::string t = (fs::temp_directory_path() / "hw-save-XXXXXX").string();
-    path_ = mkdtemp(t.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-  std::vector<std::string> files() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(path_))
-      names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
- private:
-  std::string path_;
-};
 
 class SaveData : public ::testing::Test {
  protected:

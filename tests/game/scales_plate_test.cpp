@@ -12,6 +12,7 @@
 #include "game/Scripts/AgentScript.h"
 #include "game/Scripts/Level_2/Info_2.h"
 #include "game/Scripts/Menu/Game_data.h"
+#include "tests/game/temp_dir.h"
 
 namespace {
 
@@ -25,22 +26,6 @@ struct Sluchai {
 };
 
 // The scene's autosave goes to a folder of its own, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "hw-scales-plate-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 class ScalesPlate : public ::testing::TestWithParam<Sluchai> {
  protected:

@@ -12,6 +12,7 @@
 #include "game/Scripts/Education/Sumka.h"
 #include "game/Scripts/Inventar.h"
 #include "game/Scripts/Menu/Game_data.h"
+#include "tests/game/temp_dir.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ class TutorialBag : public ::testing::Test {
     source_ = std::make_unique<hw::ContentSource>(std::string(HW_TEST_DIR) + "/../content");
     engine_.log().set_echo(false);
     engine_.set_source(source_.get());
+    engine_.set_data_dir(
+        dir_.path());  // the scene's autosave goes here, not into the working folder
   }
   void TearDown() override { Game_data::reset(); }
 
@@ -52,6 +55,7 @@ class TutorialBag : public ::testing::Test {
   }
   Inventar& inventory() { return *bag_inventory_->get_component<Inventar>(); }
 
+  TempDir dir_{"hw-tutorial-bag"};
   hw::Engine engine_;
   std::unique_ptr<hw::ContentSource> source_;
   hw::GameObject* bag_inventory_ = nullptr;
