@@ -141,8 +141,8 @@ void Menu::Menu_slot_load(hw::GameObject* slot_s) {
   hw::GameObject& slot = slot_button(slot_s, "Menu_slot_load");
   if (image_load_fon) image_load_fon->color = kLoadingGrey;
   Save_sounds_levels();
-  // Read and checked whole before Game_data changes: a broken file leaves the game as it
-  // is and the menu open.
+  // Read and checked whole, its scene built once, before Game_data changes: a broken file
+  // or a scene that cannot load leaves the game as it is and the menu open.
   if (!read_slot(engine(), url, slot, "Load erorr")) return;
   engine().set_time_scale(1.0f);
   // The pause ends with the menu; the next scene's music would release it too.

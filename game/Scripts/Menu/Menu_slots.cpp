@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/io/atomic_file.h"
 #include "game/Scripts/Menu/Game_data.h"
 #include "game/Scripts/Menu/Save_data.h"
@@ -47,6 +48,17 @@ bool read_slot(hw::Engine& engine, const std::string& url, hw::GameObject& slot,
   if (save.Scene < 0 || save.Scene >= Scenes::kCount)
     throw hw::FileError(path + ": the save names build index " + std::to_string(save.Scene) +
                         ", which is no scene of the game");
+  // The scene is built once, and thrown away, before Game_data changes: a save whose
+  // scene cannot load leaves the record, the pause and the menu as they are.
+  hw::SceneSource* source = engine.source();
+  if (!source) throw hw::FileError(path + ": no scenes to load the save into");
+  try {
+    hw::Scene probe(engine, save.Scene);
+    source->build_scene(save.Scene, probe);
+  } catch (const std::exception& e) {
+    throw hw::FileError(path + ": the save's scene, build index " + std::to_string(save.Scene) +
+                        ", cannot load: " + e.what());
+  }
   save.copy_to_game_data();
   return true;
 }

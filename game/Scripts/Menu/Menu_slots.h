@@ -34,8 +34,9 @@ bool slot_has_save(hw::GameObject& slot, std::string_view placeholder);
 // placeholder on its button.
 void delete_slot_files(const std::string& url, hw::GameObject& slot, std::string_view placeholder);
 
-// Game_data from the slot's save file, checked whole first (a broken file, or
-// one naming no scene of the game, throws and changes nothing). False, with
+// Game_data from the slot's save file, checked whole first (a broken file, one
+// naming no scene of the game, or one whose scene cannot be built, throws
+// hw::FileError and changes nothing). False, with
 // `missing_line` in the log, when the slot has no save.
 bool read_slot(hw::Engine& engine, const std::string& url, hw::GameObject& slot,
                std::string_view missing_line);
