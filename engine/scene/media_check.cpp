@@ -105,6 +105,21 @@ bool check_ogg_pages(const std::vector<uint8_t>& b, std::string& error) {
   return true;
 }
 
+// Whether a WAV file's "data" chunk holds all the samples it announces. Streaming writers
+// leave the size open (0xffffffff): the data then runs to the end of the file.
+bool check_wav_data(const std::vector<uint8_t>& b) {
+  size_t at = 12;
+  while (b.size() >= 8 && at <= b.size() - 8) {
+    const uint32_t size = static_cast<uint32_t>(b[at + 4]) | static_cast<uint32_t>(b[at + 5]) << 8 |
+                          static_cast<uint32_t>(b[at + 6]) << 16 |
+                          static_cast<uint32_t>(b[at + 7]) << 24;
+    if (std::memcmp(&b[at], "data", 4) == 0)
+      return size == 0xffffffffu || size <= b.size() - at - 8;
+    at += 8 + static_cast<size_t>(size) + (size & 1u);
+  }
+  return true;  // no data chunk: the header check has said so already
+}
+
 // What is wrong with one file, or empty when it decodes.
 std::string problem_of(const fs::path& p, bool picture) {
   std::error_code ec;
@@ -134,6 +149,8 @@ std::string problem_of(const fs::path& p, bool picture) {
   if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0 &&
       !check_ogg_pages(bytes, error))
     return "corrupt sound: " + error;
+  if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && !check_wav_data(bytes))
+    return "corrupt sound: the \"data\" chunk is cut off";
   return {};
 }
 

@@ -4,7 +4,8 @@
 // ("content/art/Slot_pusto.png: empty file"): an entry whose file is missing (a dangling
 // link) or cannot be read, an empty file, or one that does not decode. A PNG is decoded to
 // its pixels; an Ogg file has every page checked against its checksum and must hold a
-// Vorbis or Opus stream with audio; a WAV file needs its format and data chunks.
+// Vorbis or Opus stream with audio; a WAV file needs its format chunk and a data chunk
+// holding all the samples it announces.
 #pragma once
 
 #include <string>

@@ -68,13 +68,16 @@ TEST_F(MediaCheck, EveryBrokenPictureAndSoundIsNamedAndTheHealthyOnesPass) {
   write(content / "audio/music/Cut.ogg", cut(ogg, ogg.size() - 500));
   write(content / "audio/music/Damaged.ogg", flip(ogg, ogg.size() / 2));
   write(content / "audio/Empty.wav", {});
+  write(content / "audio/Short.wav", cut(wav, wav.size() - 100));
   write(content / "audio/Noise.wav", {'R', 'I', 'F', 'F', 1, 2, 3, 4, 'J', 'U', 'N', 'K'});
 
   const std::vector<std::string> found = hw::check_media(content.string());
   const std::vector<std::string> names = {
-      "content/art/Cut.png",     "content/art/Empty.png",       "content/art/Gone.png",
-      "content/art/Pixels.png",  "content/art/Words.png",       "content/audio/Empty.wav",
-      "content/audio/Noise.wav", "content/audio/music/Cut.ogg", "content/audio/music/Damaged.ogg"};
+      "content/art/Cut.png",         "content/art/Empty.png",
+      "content/art/Gone.png",        "content/art/Pixels.png",
+      "content/art/Words.png",       "content/audio/Empty.wav",
+      "content/audio/Noise.wav",     "content/audio/Short.wav",
+      "content/audio/music/Cut.ogg", "content/audio/music/Damaged.ogg"};
   ASSERT_EQ(found.size(), names.size()) << ::testing::PrintToString(found);
   for (size_t i = 0; i < names.size(); ++i)
     EXPECT_EQ(found[i].rfind(names[i] + ": ", 0), 0u) << found[i];
@@ -82,8 +85,9 @@ TEST_F(MediaCheck, EveryBrokenPictureAndSoundIsNamedAndTheHealthyOnesPass) {
   EXPECT_EQ(found[2], "content/art/Gone.png: missing file");
   EXPECT_EQ(found[5], "content/audio/Empty.wav: empty file");
   EXPECT_NE(found[3].find("corrupt picture"), std::string::npos) << found[3];
-  EXPECT_NE(found[7].find("cut off"), std::string::npos) << found[7];
-  EXPECT_NE(found[8].find("checksum"), std::string::npos) << found[8];
+  EXPECT_NE(found[7].find("\"data\" chunk is cut off"), std::string::npos) << found[7];
+  EXPECT_NE(found[8].find("cut off"), std::string::npos) << found[8];
+  EXPECT_NE(found[9].find("checksum"), std::string::npos) << found[9];
 
   // The content check fails and logs each of them; with them gone it passes.
   hw::Log log;
