@@ -88,7 +88,8 @@ TEST_F(SlotLoad, ASceneThatCannotLoadLeavesTheGameAsItWasAndTheMenuUsable) {
     hw::GameObject* slots = nullptr;  // the load panel that holds the slot buttons
     if (c.start_scene == 0) {
       hw::GameObject* canvas = engine.scene()->find("Canvas");
-      ASSERT_NE(canvas, nullptr);
+      ASSERT_NE(canvas, nullptr) << "scene " << engine.build_index() << ": "
+                                 << engine.log().lines().back();
       hw::GameObject* panel = canvas->find_child("Menu_load");  // closed: not findable by name
       ASSERT_NE(panel, nullptr);
       auto* start = panel->get_component<Load_start_menu>();
