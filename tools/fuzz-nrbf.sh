@@ -14,7 +14,7 @@ mkdir -p "$out/corpus"
 
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I"$root" -DHW_FIXTURE_DIR="\"$root/tests/fixtures/nrbf\"" \
-  "$root/engine/io/nrbf.cpp" "$root/engine/io/nrbf_text.cpp" "$root/tests/fuzz/nrbf_fuzz.cpp" \
+  "$root/engine/io/nrbf.cpp" "$root/engine/io/nrbf_text.cpp" "$root/engine/core/printable.cpp" "$root/tests/fuzz/nrbf_fuzz.cpp" \
   -o "$out/nrbf_fuzz"
 
 cp "$root"/tests/fixtures/nrbf/*.bin "$root"/tests/fixtures/nrbf/*.txt "$out/corpus/"

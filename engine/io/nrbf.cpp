@@ -5,7 +5,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "engine/scene/content_error.h"
+#include "engine/core/printable.h"
 
 namespace hw {
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <sstream>
 
-#include "engine/scene/content_error.h"
+#include "engine/core/printable.h"
 
 namespace hw {
 

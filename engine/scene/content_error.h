@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/printable.h"
+
 namespace hw {
 
 class ContentError : public std::runtime_error {
@@ -30,12 +32,6 @@ std::string content_message(std::string_view file, std::string_view path, std::s
 // A path one step further down: a key of an object, or an entry of an array.
 std::string path_key(std::string_view path, std::string_view key);
 std::string path_index(std::string_view path, size_t index);
-
-// Bytes from outside (a file's names and text) as messages and the log quote them: valid
-// UTF-8 stays as it is; every other byte, every control character and DEL become \xNN
-// (two upper-case hex digits), so the result is always one line of text. What it returns
-// it returns unchanged.
-std::string printable(std::string_view bytes);
 
 // A JSON value as messages quote it: compact, cut short when long.
 std::string json_quote(const nlohmann::json& v);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/scene/content_error.h"
+#include "engine/core/printable.h"
 
 namespace {
 
