@@ -18,7 +18,7 @@
 //      and 2 s later the pointer `Ukaz` shows for 3 s
 // Steps 3..10, 12..21 and 23..32 end the cycle.
 //
-// Part search at the bottom (scales solved, nothing but an empty grab, a part still at the
+// The search at the bottom (scales solved, nothing but an empty grab, a part still at the
 // stand, the hook point within 1.2 of the stand): the part not yet taken that lies nearest
 // to the hook point is caught (engine 3, seat 4, tank 5, steering wheel 6 in
 // L2_Konteiner_v_greifere; its own field becomes 2).
