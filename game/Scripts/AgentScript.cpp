@@ -199,6 +199,10 @@ void Order_vse(hw::GameObject& object, int32_t order) {
   for (hw::Sprite* s : object.get_components_in_children<hw::Sprite>()) s->order = order;
 }
 
+void Order_plus(hw::GameObject& object, int32_t plus) {
+  for (hw::Sprite* s : object.get_components_in_children<hw::Sprite>()) s->order += plus;
+}
+
 AgentScript* find_AgentScript(hw::Engine& engine) {
   return engine.find_component<AgentScript>("Player");
 }

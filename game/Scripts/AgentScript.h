@@ -100,3 +100,6 @@ void unlock_taps(AgentScript& AgScr, bool saved);
 // The draw-order convention: every sprite of `object` and of all its descendants gets
 // `order` (the player behind a wall at -40, a fence in front of him, a rider at -9).
 void Order_vse(hw::GameObject& object, int32_t order);
+// The relative kind: adds `plus` to each of those sprites' own draw order (the driver walking
+// out in front of the belt, +100; the player riding in the car, +40).
+void Order_plus(hw::GameObject& object, int32_t plus);

@@ -23,3 +23,15 @@ void otpustit(hw::Script& big, AgentScript* AgScr, bool zamorozit) {
 }
 
 }  // namespace info_plate
+
+// clang-format off
+HW_SCRIPT(Info_1_big, HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(AgScr) HW_METHOD(Destroy_game_obj))
+HW_SCRIPT(Info_2_big, HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(AgScr) HW_METHOD(Destroy_game_obj))
+HW_SCRIPT(Info_3_big, HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(AgScr) HW_METHOD(Destroy_game_obj))
+HW_SCRIPT(Help_gol_L3_big,
+    HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(AgScr) HW_METHOD(Destroy_game_obj))
+HW_SCRIPT(Help_vesy_big,
+    HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(AgScr) HW_METHOD(Destroy_game_obj))
+HW_SCRIPT(Podskazka_4_1_0,
+    HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(AgScr) HW_METHOD(Destroy_game_obj))
+// clang-format on

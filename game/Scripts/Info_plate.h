@@ -29,14 +29,36 @@ struct Otkrytie {
 // frozen or not within reach.
 bool otkryt(hw::Script& plate, AgentScript* AgScr, const Otkrytie& o);
 
-// The big plate's tap: its sound, then "Destroy_game_obj" after 0.2 s.
-template <class Big>
-void zakryt_pozzhe(Big& big) {
-  if (big.myFx) big.myFx->play_one_shot(big.Zvuk);
-  big.invoke(&Big::Destroy_game_obj, kZakrytie);
-}
-
 // "Destroy_game_obj": the locks the small plate set go again, and the big plate goes.
 void otpustit(hw::Script& big, AgentScript* AgScr, bool zamorozit);
 
+// The big plates, one behaviour under the name of each: a tap plays the plate's sound and
+// 0.2 s later ("Destroy_game_obj") gives the player back and removes the plate. Level 1's
+// plate only swallowed taps; every other one froze the player as well.
+enum class Bolshaya { Info_1, Info_2, Info_3, Help_gol_L3, Help_vesy, Podskazka_4_1_0 };
+
+template <Bolshaya K>
+class Info_big : public hw::Script {
+ public:
+  hw::Ref<hw::AudioSource> myFx;
+  hw::SoundRef Zvuk;
+  hw::Ref<AgentScript> AgScr;
+
+  void on_start() override {
+    if (!AgScr) AgScr = find_AgentScript(engine());
+  }
+  void on_press() override {
+    if (myFx) myFx->play_one_shot(Zvuk);
+    invoke(&Info_big::Destroy_game_obj, kZakrytie);
+  }
+  void Destroy_game_obj() { otpustit(*this, AgScr.get(), K != Bolshaya::Info_1); }
+};
+
 }  // namespace info_plate
+
+using Info_1_big = info_plate::Info_big<info_plate::Bolshaya::Info_1>;
+using Info_2_big = info_plate::Info_big<info_plate::Bolshaya::Info_2>;
+using Info_3_big = info_plate::Info_big<info_plate::Bolshaya::Info_3>;
+using Help_gol_L3_big = info_plate::Info_big<info_plate::Bolshaya::Help_gol_L3>;
+using Help_vesy_big = info_plate::Info_big<info_plate::Bolshaya::Help_vesy>;
+using Podskazka_4_1_0 = info_plate::Info_big<info_plate::Bolshaya::Podskazka_4_1_0>;

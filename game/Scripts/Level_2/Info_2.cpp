@@ -36,18 +36,6 @@ void Help_vesy::on_press() {
                       .player = player.get()});
 }
 
-void Info_2_big::on_start() { AgScr = find_AgentScript(engine()); }
-
-void Info_2_big::on_press() { info_plate::zakryt_pozzhe(*this); }
-
-void Info_2_big::Destroy_game_obj() { info_plate::otpustit(*this, AgScr.get(), true); }
-
-void Help_vesy_big::on_start() { AgScr = find_AgentScript(engine()); }
-
-void Help_vesy_big::on_press() { info_plate::zakryt_pozzhe(*this); }
-
-void Help_vesy_big::Destroy_game_obj() { info_plate::otpustit(*this, AgScr.get(), true); }
-
 // clang-format off
 HW_SCRIPT(Info_2,
     HW_FIELD(info_2_big) HW_FIELD(tochka) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(player)
@@ -55,7 +43,4 @@ HW_SCRIPT(Info_2,
 HW_SCRIPT(Help_vesy,
     HW_FIELD(info) HW_FIELD(tochka) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(player)
     HW_FIELD(AgScr))
-HW_SCRIPT(Info_2_big, HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(AgScr) HW_METHOD(Destroy_game_obj))
-HW_SCRIPT(Help_vesy_big,
-    HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(AgScr) HW_METHOD(Destroy_game_obj))
 // clang-format on

@@ -10,6 +10,7 @@
 #include "engine/audio/sound_ref.h"
 #include "engine/core/script.h"
 #include "game/Scripts/AgentScript.h"
+#include "game/Scripts/Info_plate.h"
 
 class Info_2 : public hw::Script {
  public:
@@ -35,26 +36,4 @@ class Help_vesy : public hw::Script {
 
   void on_start() override;
   void on_press() override;
-};
-
-class Info_2_big : public hw::Script {
- public:
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
-  hw::Ref<AgentScript> AgScr;
-
-  void on_start() override;
-  void on_press() override;
-  void Destroy_game_obj();
-};
-
-class Help_vesy_big : public hw::Script {
- public:
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
-  hw::Ref<AgentScript> AgScr;
-
-  void on_start() override;
-  void on_press() override;
-  void Destroy_game_obj();
 };

@@ -30,24 +30,9 @@ void Help_gol_L3::on_press() {
   otkryt(*this, AgScr.get(), info_big, tochka.get(), myFx.get(), Zvuk);
 }
 
-void Info_3_big::on_start() { AgScr = find_AgentScript(engine()); }
-
-void Info_3_big::on_press() { info_plate::zakryt_pozzhe(*this); }
-
-void Info_3_big::Destroy_game_obj() { info_plate::otpustit(*this, AgScr.get(), true); }
-
-void Help_gol_L3_big::on_start() { AgScr = find_AgentScript(engine()); }
-
-void Help_gol_L3_big::on_press() { info_plate::zakryt_pozzhe(*this); }
-
-void Help_gol_L3_big::Destroy_game_obj() { info_plate::otpustit(*this, AgScr.get(), true); }
-
 // clang-format off
 HW_SCRIPT(Info_3,
     HW_FIELD(info_2_big) HW_FIELD(tochka) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(AgScr))
 HW_SCRIPT(Help_gol_L3,
     HW_FIELD(info_big) HW_FIELD(tochka) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(AgScr))
-HW_SCRIPT(Info_3_big, HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(AgScr) HW_METHOD(Destroy_game_obj))
-HW_SCRIPT(Help_gol_L3_big,
-    HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(AgScr) HW_METHOD(Destroy_game_obj))
 // clang-format on

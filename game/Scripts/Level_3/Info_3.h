@@ -11,6 +11,7 @@
 #include "engine/audio/sound_ref.h"
 #include "engine/core/script.h"
 #include "game/Scripts/AgentScript.h"
+#include "game/Scripts/Info_plate.h"
 
 class Info_3 : public hw::Script {
  public:
@@ -34,26 +35,4 @@ class Help_gol_L3 : public hw::Script {
 
   void on_start() override;
   void on_press() override;
-};
-
-class Info_3_big : public hw::Script {
- public:
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
-  hw::Ref<AgentScript> AgScr;
-
-  void on_start() override;
-  void on_press() override;
-  void Destroy_game_obj();
-};
-
-class Help_gol_L3_big : public hw::Script {
- public:
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
-  hw::Ref<AgentScript> AgScr;
-
-  void on_start() override;
-  void on_press() override;
-  void Destroy_game_obj();
 };

@@ -18,17 +18,8 @@ void Info_1::on_press() {
                       .zamorozit = false});
 }
 
-void Info_1_big::on_start() {
-  if (!AgScr) AgScr = find_AgentScript(engine());
-}
-
-void Info_1_big::on_press() { info_plate::zakryt_pozzhe(*this); }
-
-void Info_1_big::Destroy_game_obj() { info_plate::otpustit(*this, AgScr.get(), false); }
-
 // clang-format off
 HW_SCRIPT(Info_1,
     HW_FIELD(info_1_big) HW_FIELD(tochka) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(player)
     HW_FIELD(AgScr))
-HW_SCRIPT(Info_1_big, HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(AgScr) HW_METHOD(Destroy_game_obj))
 // clang-format on

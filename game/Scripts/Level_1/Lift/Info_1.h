@@ -8,6 +8,7 @@
 #include "engine/audio/sound_ref.h"
 #include "engine/core/script.h"
 #include "game/Scripts/AgentScript.h"
+#include "game/Scripts/Info_plate.h"
 
 class Info_1 : public hw::Script {
  public:
@@ -20,15 +21,4 @@ class Info_1 : public hw::Script {
 
   void on_start() override;
   void on_press() override;
-};
-
-class Info_1_big : public hw::Script {
- public:
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
-  hw::Ref<AgentScript> AgScr;
-
-  void on_start() override;
-  void on_press() override;
-  void Destroy_game_obj();
 };

@@ -5,7 +5,6 @@
 #include "engine/core/engine.h"
 #include "game/Scripts/Level_2/Kran_most_obshchee.h"
 #include "game/Scripts/Level_2/Level_2_2/Gol_3_l2/Gol_3_l2_start.h"
-#include "game/Scripts/Level_2/Level_2_2/Order_plus.h"
 #include "game/Scripts/Menu/Game_data.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
-#include "game/Scripts/Level_2/Level_2_2/Order_plus.h"
 #include "game/Scripts/Menu/Game_data.h"
 
 namespace {

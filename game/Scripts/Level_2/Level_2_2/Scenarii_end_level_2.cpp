@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/nav/nav_agent.h"
-#include "game/Scripts/Level_2/Level_2_2/Order_plus.h"
 #include "game/Scripts/Menu/Game_data.h"
 
 namespace {
