@@ -211,13 +211,29 @@ bool player_within(const hw::GameObject& object, const hw::GameObject& player, f
   return hw::distance_xy(object.transform().position(), player.transform().position()) < radius;
 }
 
-void lock_taps(AgentScript& AgScr, bool& saved) {
-  saved = AgScr.Otkluchit_lev_kn;
-  AgScr.Otkluchit_lev_kn = true;
+namespace {
+bool has(Lock which, Lock one) {
+  return (static_cast<uint8_t>(which) & static_cast<uint8_t>(one)) != 0;
+}
+}  // namespace
+
+void set_locks(AgentScript& AgScr, Lock which, bool on) {
+  if (has(which, Lock::Taps)) AgScr.Otkluchit_lev_kn = on;
+  if (has(which, Lock::Moves)) AgScr.Stop_player = on;
 }
 
-void unlock_taps(AgentScript& AgScr, bool saved) {
-  if (!saved) AgScr.Otkluchit_lev_kn = false;
+bool player_locked(const AgentScript& AgScr, Lock which) {
+  return (has(which, Lock::Taps) && AgScr.Otkluchit_lev_kn) ||
+         (has(which, Lock::Moves) && AgScr.Stop_player);
+}
+
+void lock_player(AgentScript& AgScr, Lock which, bool& saved) {
+  saved = player_locked(AgScr, which);
+  lock_player(AgScr, which);
+}
+
+void release_player(AgentScript& AgScr, Lock which, bool saved) {
+  if (!saved) release_player(AgScr, which);
 }
 
 // clang-format off

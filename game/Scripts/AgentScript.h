@@ -88,14 +88,36 @@ AgentScript* find_AgentScript(hw::Engine& engine);
 // The reach test: the object and the player closer than `radius` in x and y (z ignored).
 bool player_within(const hw::GameObject& object, const hw::GameObject& player, float radius);
 
+// The player's two locks: `Stop_player` freezes him (he neither walks nor answers an object
+// that wants him free), `Otkluchit_lev_kn` swallows taps. Scripts set and clear them only
+// through these calls.
+enum class Lock : uint8_t { Taps = 1, Moves = 2, Both = Taps | Moves };
+
+void set_locks(AgentScript& AgScr, Lock which, bool on);
+inline void lock_player(AgentScript& AgScr, Lock which = Lock::Both) {
+  set_locks(AgScr, which, true);
+}
+inline void release_player(AgentScript& AgScr, Lock which = Lock::Both) {
+  set_locks(AgScr, which, false);
+}
+// Whether any of the locks in `which` is on.
+bool player_locked(const AgentScript& AgScr, Lock which = Lock::Both);
+
+// The keeping kind, for one lock: `saved` remembers whether the lock was on already, and
+// the release clears it only if it was not, so a lock someone else had set stays.
+void lock_player(AgentScript& AgScr, Lock which, bool& saved);
+void release_player(AgentScript& AgScr, Lock which, bool saved);
+
 // The tap-lock handshake, so that the tap that used an object does not also send the
 // player walking (press handlers run before the controller's late frame):
 //   lock_taps(*AgScr, AgScr_Otkluchit_lev_kn);                 in the press handler,
 //   invoke(&Script::AgScr_Otkluchit_lev_kn_false, 0.2f);        then, 0.2 s later,
 //   unlock_taps(*AgScr, AgScr_Otkluchit_lev_kn);                which keeps a lock that
 //                                                               someone else had set.
-void lock_taps(AgentScript& AgScr, bool& saved);
-void unlock_taps(AgentScript& AgScr, bool saved);
+inline void lock_taps(AgentScript& AgScr, bool& saved) { lock_player(AgScr, Lock::Taps, saved); }
+inline void unlock_taps(AgentScript& AgScr, bool saved) {
+  release_player(AgScr, Lock::Taps, saved);
+}
 
 // The draw-order convention: every sprite of `object` and of all its descendants gets
 // `order` (the player behind a wall at -40, a fence in front of him, a rider at -9).

@@ -5,19 +5,17 @@
 namespace info_plate {
 
 bool otkryt(hw::Script& plate, AgentScript* AgScr, const Otkrytie& o) {
-  if (!AgScr || !o.tochka || !o.player || AgScr->Stop_player) return false;
+  if (!AgScr || !o.tochka || !o.player || player_locked(*AgScr, Lock::Moves)) return false;
   if (!player_within(plate.game_object(), *o.player, kReach)) return false;
   if (o.myFx) o.myFx->play_one_shot(o.Zvuk);
-  if (o.zamorozit) AgScr->Stop_player = true;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr, o.zamorozit ? Lock::Both : Lock::Taps);
   plate.engine().instantiate_under(o.big, *o.tochka);
   return true;
 }
 
 void otpustit(hw::Script& big, AgentScript* AgScr, bool zamorozit) {
   if (AgScr) {
-    if (zamorozit) AgScr->Stop_player = false;
-    AgScr->Otkluchit_lev_kn = false;
+    release_player(*AgScr, zamorozit ? Lock::Both : Lock::Taps);
   }
   big.engine().destroy(big.game_object());
 }

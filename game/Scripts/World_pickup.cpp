@@ -7,21 +7,29 @@ namespace {
 
 struct PickupRule {
   int32_t code;
-  bool* flag;               // set on pickup, or null
-  bool needs_inventory;     // refused while the inventory object is hidden
-  bool needs_free_player;   // refused while the player is frozen (the key)
+  bool* flag;              // set on pickup, or null
+  bool needs_inventory;    // refused while the inventory object is hidden
+  bool needs_free_player;  // refused while the player is frozen (the key)
 };
 
 PickupRule rule_of(PickupKind k) {
   switch (k) {
-    case PickupKind::Probka: return {0, &Game_data::L1_Gol_4_probka_vykl, false, false};
-    case PickupKind::Kran: return {1, &Game_data::L1_Gol_4_kran_vykl, false, false};
-    case PickupKind::Rychag_edu: return {2, nullptr, true, false};
-    case PickupKind::Krylo: return {3, nullptr, true, false};
-    case PickupKind::Ochki: return {4, nullptr, true, false};
-    case PickupKind::Kluch: return {5, &Game_data::L2_kluch_vykl, true, true};
-    case PickupKind::Lampa_0: return {6, &Game_data::L3_Lampa_0_vykl, true, false};
-    case PickupKind::Lampa_1: return {7, &Game_data::L3_Lampa_1_vykl, true, false};
+    case PickupKind::Probka:
+      return {0, &Game_data::L1_Gol_4_probka_vykl, false, false};
+    case PickupKind::Kran:
+      return {1, &Game_data::L1_Gol_4_kran_vykl, false, false};
+    case PickupKind::Rychag_edu:
+      return {2, nullptr, true, false};
+    case PickupKind::Krylo:
+      return {3, nullptr, true, false};
+    case PickupKind::Ochki:
+      return {4, nullptr, true, false};
+    case PickupKind::Kluch:
+      return {5, &Game_data::L2_kluch_vykl, true, true};
+    case PickupKind::Lampa_0:
+      return {6, &Game_data::L3_Lampa_0_vykl, true, false};
+    case PickupKind::Lampa_1:
+      return {7, &Game_data::L3_Lampa_1_vykl, true, false};
   }
   return {-1, nullptr, false, false};
 }
@@ -43,7 +51,7 @@ void World_pickup<Kind>::on_press() {
   const PickupRule r = rule_of(Kind);
   if (knopka_v_inventare) return;
   if (r.needs_inventory && (!inventar || !inventar->active_in_hierarchy())) return;
-  if (r.needs_free_player && AgScr && AgScr->Stop_player) return;
+  if (r.needs_free_player && AgScr && player_locked(*AgScr, Lock::Moves)) return;
   if constexpr (Kind == PickupKind::Krylo || Kind == PickupKind::Ochki) {
     if (rychag_ukaz && rychag_ukaz->active_in_hierarchy()) return;
   }
@@ -90,10 +98,11 @@ template class World_pickup<PickupKind::Kluch>;
 template class World_pickup<PickupKind::Lampa_0>;
 template class World_pickup<PickupKind::Lampa_1>;
 
-#define HW_PICKUP_COMMON                                                                  \
-  HW_FIELD(AgScr) HW_FIELD(inventar) HW_FIELD(inventar_) HW_FIELD(knopka_v_inventare)      \
-  HW_FIELD(AgScr_Otkluchit_lev_kn) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(player)          \
-  HW_METHOD(AgScr_Otkluchit_lev_kn_false) HW_METHOD(Invoke_raznoe)
+#define HW_PICKUP_COMMON                                                              \
+  HW_FIELD(AgScr)                                                                     \
+  HW_FIELD(inventar) HW_FIELD(inventar_) HW_FIELD(knopka_v_inventare)                 \
+      HW_FIELD(AgScr_Otkluchit_lev_kn) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(player) \
+          HW_METHOD(AgScr_Otkluchit_lev_kn_false) HW_METHOD(Invoke_raznoe)
 HW_SCRIPT(Krylo, HW_PICKUP_COMMON HW_FIELD(rychag_ukaz))
 HW_SCRIPT(Ochki, HW_PICKUP_COMMON HW_FIELD(rychag_ukaz))
 HW_SCRIPT(Rychag_edu, HW_PICKUP_COMMON HW_FIELD(inventar_ukaz))

@@ -70,8 +70,10 @@ void Angel::on_frame() {
   if (etap == 8) {
     turn_head();
     // A loop of fewer points than planned ends at its last point.
-    const int32_t points = std::min<int32_t>(kLoopPoints, static_cast<int32_t>(tochka_poleta.size()));
-    if (i < points && fly_to(tochka_poleta[static_cast<size_t>(i)]->transform().position(), speed_3))
+    const int32_t points =
+        std::min<int32_t>(kLoopPoints, static_cast<int32_t>(tochka_poleta.size()));
+    if (i < points &&
+        fly_to(tochka_poleta[static_cast<size_t>(i)]->transform().position(), speed_3))
       ++i;
     if (i >= points) etap = 9;
   }
@@ -102,7 +104,7 @@ void Angel::on_press() {
   if (!player_within(game_object(), *Player, kReach)) return;
   // Once both items are in, the player stays frozen until the angel carries him off.
   if (ochki_OK && krylo_OK) return;
-  AgScr->Stop_player = true;
+  lock_player(*AgScr, Lock::Moves);
   invoke(&Angel::AgScr_stop_player, kAskFreeze);
   dialog->set_active(true);
   (ochki_OK ? dialog_krylo : dialog_ochki)->set_active(true);
@@ -120,12 +122,12 @@ void Angel::Dialog_vykl() {
 
 void Angel::AgScr_stop_player() {
   if (ochki_OK && krylo_OK) return;
-  AgScr->Stop_player = false;
+  release_player(*AgScr, Lock::Moves);
 }
 
 void Angel::take(hw::GameObject& item, const char* copy_name, const char* state, bool& flag) {
-  magnit_prinyat(engine(), item, {.teg = item.tag(), .Kod_knopki = copy_name, .myFx = myFx.get(),
-                                  .Zvuk = &Zvuk});
+  magnit_prinyat(engine(), item,
+                 {.teg = item.tag(), .Kod_knopki = copy_name, .myFx = myFx.get(), .Zvuk = &Zvuk});
   animator->play(state);
   animator->play("Angel_bluz");
   flag = true;
@@ -142,7 +144,7 @@ void Angel::on_contact_enter(hw::GameObject& other) {
   }
   if (krylo_OK && ochki_OK) {
     invoke(&Angel::etap_8, kLeaveAfter);
-    AgScr->Stop_player = true;
+    lock_player(*AgScr, Lock::Moves);
     // The bag closing now would free the player when its zipper fades out; he must stay
     // still until the angel has carried him off, so the zipper fades without freeing him.
     if (Molnia_begunok* zipper = find_Molnia_begunok(engine()))

@@ -18,8 +18,11 @@ void Rychag_edu_magnit::on_start() {
 
 void Rychag_edu_magnit::on_contact_enter(hw::GameObject& other) {
   if (magnit_prinyat(engine(), other,
-                     {.teg = "Predmet_1", .Kod_knopki = "iRychag_edu(Clone)", .myFx = myFx.get(),
-                      .Zvuk = &Zvuk, .pokazat = rychag.get()}))
+                     {.teg = "Predmet_1",
+                      .Kod_knopki = "iRychag_edu(Clone)",
+                      .myFx = myFx.get(),
+                      .Zvuk = &Zvuk,
+                      .pokazat = rychag.get()}))
     rychag_ukaz_corpus->set_active(true);
 }
 
@@ -28,7 +31,7 @@ void Rychag_edu_magnit::on_press() {
   if (!player_within(game_object(), *player, kReach)) return;
   if (!rychag->active_in_hierarchy() || !inventar->active_in_hierarchy()) return;
   lock_taps(*AgScr, AgScr_Otkluchit_lev_kn);
-  AgScr->Stop_player = true;
+  lock_player(*AgScr, Lock::Moves);
   invoke(&Rychag_edu_magnit::AgScr_Otkluchit_lev_kn_false, kHold);
   rychag_ukaz_corpus->set_active(false);
   animator->play("Rychag_korpus");
@@ -38,7 +41,7 @@ void Rychag_edu_magnit::on_press() {
 }
 
 void Rychag_edu_magnit::AgScr_Otkluchit_lev_kn_false() {
-  AgScr->Stop_player = false;
+  release_player(*AgScr, Lock::Moves);
   unlock_taps(*AgScr, AgScr_Otkluchit_lev_kn);
 }
 

@@ -62,15 +62,13 @@ void Help::on_press() {
     return;
   }
 
-  if (AgScr->Otkluchit_lev_kn || AgScr->Stop_player || Angel_vyletel) return;
+  if (player_locked(*AgScr) || Angel_vyletel) return;
   skryt_inventar();
   AgScr->Player_molitsy = true;
   AgScr->Povorot_k_centru();
   zvuk_i_vylet();
-  AgScr_Otkluchit_lev_kn = AgScr->Otkluchit_lev_kn;
-  AgScr_Stop_player = AgScr->Stop_player;
-  AgScr->Otkluchit_lev_kn = true;
-  AgScr->Stop_player = true;
+  lock_player(*AgScr, Lock::Taps, AgScr_Otkluchit_lev_kn);
+  lock_player(*AgScr, Lock::Moves, AgScr_Stop_player);
   Angel_vyletel = true;
 }
 
@@ -96,8 +94,8 @@ void Help::Razblock_player() {
     if (kvadrat) kvadrat->set_active(false);
   } else if (AgScr) {
     AgScr->Player_molitsy = false;
-    if (!AgScr_Otkluchit_lev_kn) AgScr->Otkluchit_lev_kn = false;
-    if (!AgScr_Stop_player) AgScr->Stop_player = false;
+    release_player(*AgScr, Lock::Taps, AgScr_Otkluchit_lev_kn);
+    release_player(*AgScr, Lock::Moves, AgScr_Stop_player);
   }
   vernut_inventar();
 }

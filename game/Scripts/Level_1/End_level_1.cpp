@@ -20,7 +20,7 @@ void End_level_1::on_start() {
 
 void End_level_1::on_contact_enter(hw::GameObject& other) {
   if (idet_vyhod || !other.compare_tag("Player")) return;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr, Lock::Taps);
   idet_vyhod = true;
   if (auto* agent = player->get_component<hw::NavAgent>()) agent->set_enabled(false);
   myFx->play_one_shot(Zvuk);

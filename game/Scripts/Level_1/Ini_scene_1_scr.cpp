@@ -24,7 +24,7 @@ void Ini_scene_1_scr::on_start() {
 
   if (Game_data::L1_pervyi_zapusk == 0) {
     Angel->set_active(true);
-    AgScr->Otkluchit_lev_kn = true;
+    lock_player(*AgScr, Lock::Taps);
     agent_of(*Player).set_enabled(false);
     Razreschit_polet = true;
     help->set_active(false);
@@ -68,7 +68,7 @@ void Ini_scene_1_scr::on_frame() {
       Angel->set_active(false);
       agent_of(*Player).set_enabled(true);
       Razreschit_polet = false;
-      AgScr->Otkluchit_lev_kn = false;
+      release_player(*AgScr, Lock::Taps);
       Game_data::L1_pervyi_zapusk = 1;
       help->set_active(true);
       myFx->play_one_shot(Zvuk);

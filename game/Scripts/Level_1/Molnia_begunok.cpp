@@ -7,22 +7,20 @@
 
 namespace {
 
-constexpr float kPolnyiVid =
-    3.0f; // the fade starts when timer_ drops below this
-constexpr float kZatuhanie = 0.5f;       // alpha lost per second while fading
-constexpr float kPolyprozrachnyi = 0.6f; // slider and end stop after the fade
+constexpr float kPolnyiVid = 3.0f;        // the fade starts when timer_ drops below this
+constexpr float kZatuhanie = 0.5f;        // alpha lost per second while fading
+constexpr float kPolyprozrachnyi = 0.6f;  // slider and end stop after the fade
 
-void s_alfa(hw::Sprite *sr, hw::Color c, float a) {
-  if (!sr)
-    return;
+void s_alfa(hw::Sprite* sr, hw::Color c, float a) {
+  if (!sr) return;
   c.a = a;
   sr->color = c;
 }
 
-} // namespace
+}  // namespace
 
 void Molnia_begunok::on_start() {
-  hw::GameObject *m = engine().find("Molnia");
+  hw::GameObject* m = engine().find("Molnia");
   molnia_ = m ? m->get_component<Molnia>() : nullptr;
   AgScr = find_AgentScript(engine());
   timer_ = kTimer;
@@ -30,27 +28,23 @@ void Molnia_begunok::on_start() {
 }
 
 bool Molnia_begunok::player_zanyat() const {
-  const AgentScript *ag = AgScr.get();
-  return ag && ag->Stop_player && !stop_player_in_code;
+  const AgentScript* ag = AgScr.get();
+  return ag && player_locked(*ag, Lock::Moves) && !stop_player_in_code;
 }
 
 bool Molnia_begunok::zablokirovan(bool s_inventarem) const {
-  if (blokirivka_begun || player_zanyat())
-    return true;
-  const AgentScript *ag = AgScr.get();
+  if (blokirivka_begun || player_zanyat()) return true;
+  const AgentScript* ag = AgScr.get();
   return s_inventarem && ag && ag->Blokirovka_inventar;
 }
 
 void Molnia_begunok::ogranichenia() {
-  if (koncovka_lev)
-    lev_ogran = koncovka_lev->transform().position().x + kOgran;
-  if (koncovka_pra)
-    pra_ogran = koncovka_pra->transform().position().x - kOgran;
+  if (koncovka_lev) lev_ogran = koncovka_lev->transform().position().x + kOgran;
+  if (koncovka_pra) pra_ogran = koncovka_pra->transform().position().x - kOgran;
 }
 
 void Molnia_begunok::pokazat_otkrytie() {
-  if (molnia_)
-    molnia_->Otkrytie();
+  if (molnia_) molnia_->Otkrytie();
 }
 
 void Molnia_begunok::polozhit_x(float x) {
@@ -60,38 +54,31 @@ void Molnia_begunok::polozhit_x(float x) {
 }
 
 void Molnia_begunok::Begunok_down() {
-  if (zablokirovan(true))
-    return;
+  if (zablokirovan(true)) return;
   stop_player_in_code = true;
-  if (AgentScript *ag = AgScr.get()) {
-    ag->Stop_player = true;
-    ag->Otkluchit_lev_kn = true;
+  if (AgentScript* ag = AgScr.get()) {
+    lock_player(*ag);
   }
   if (!molnia_vkl) {
-    if (myFx && Zvuk)
-      myFx->play_one_shot(Zvuk);
+    if (myFx && Zvuk) myFx->play_one_shot(Zvuk);
     molnia_vkl = true;
   }
-  if (molnia_)
-    molnia_->Vidimost(1.0f);
+  if (molnia_) molnia_->Vidimost(1.0f);
   timer_stop = true;
   timer_ = kTimer;
   // A held slider follows the finger only; a run still going would drag it
   // away.
   avtozastegivanie_vkl = false;
   const hw::Color c = molnia_beg ? molnia_beg->material_color : hw::Color{};
-  for (hw::Sprite *sr :
-       {molnia_2.get(), molnia_2_1.get(), molnia_2_2.get(), molnia_2_3.get(),
-        koncovka_1.get(), koncovka.get(), molnia_beg.get(), molnia_jaz.get()}) {
+  for (hw::Sprite* sr : {molnia_2.get(), molnia_2_1.get(), molnia_2_2.get(), molnia_2_3.get(),
+                         koncovka_1.get(), koncovka.get(), molnia_beg.get(), molnia_jaz.get()}) {
     s_alfa(sr, c, 1.0f);
   }
   if (help_is_not_null) {
-    if (help)
-      help->set_active(false);
+    if (help) help->set_active(false);
   } else {
-    for (hw::GameObject *h : engine().find_all_with_tag("Help")) {
-      if (!h->active_in_hierarchy())
-        continue;
+    for (hw::GameObject* h : engine().find_all_with_tag("Help")) {
+      if (!h->active_in_hierarchy()) continue;
       h->set_active(false);
       help = h;
       help_is_not_null = true;
@@ -100,10 +87,9 @@ void Molnia_begunok::Begunok_down() {
   }
 }
 
-void Molnia_begunok::Set_Drag(hw::GameObject *obj) {
-  (void)obj; // always the slider itself
-  if (zablokirovan(true))
-    return;
+void Molnia_begunok::Set_Drag(hw::GameObject* obj) {
+  (void)obj;  // always the slider itself
+  if (zablokirovan(true)) return;
   ogranichenia();
   start_x_2 = transform().position().x;
   const float x = engine().screen_to_world(engine().input().pointer).x;
@@ -117,15 +103,12 @@ void Molnia_begunok::Set_Drag(hw::GameObject *obj) {
   }
   polozhit_x(x);
   pokazat_otkrytie();
-  if (x > start_x_2)
-    Etap_dvizh = 1;
-  if (x < start_x_2)
-    Etap_dvizh = 2;
+  if (x > start_x_2) Etap_dvizh = 1;
+  if (x < start_x_2) Etap_dvizh = 2;
 }
 
 void Molnia_begunok::Begunok_up() {
-  if (zablokirovan(false))
-    return;
+  if (zablokirovan(false)) return;
   pokazat_otkrytie();
   timer_stop = false;
   avtozastegivanie_vkl = true;
@@ -134,10 +117,8 @@ void Molnia_begunok::Begunok_up() {
 }
 
 void Molnia_begunok::on_frame() {
-  if (!obhod_blokirivok_cherep && player_zanyat())
-    return;
-  if (avtozastegivanie_vkl)
-    Avto_zactezhka();
+  if (!obhod_blokirivok_cherep && player_zanyat()) return;
+  if (avtozastegivanie_vkl) Avto_zactezhka();
   ogranichenia();
   if (molnia_vkl && !timer_stop && transform().position().x <= lev_ogran) {
     Zatuhanie();
@@ -159,9 +140,8 @@ void Molnia_begunok::Blokirovka_begun_time(float t) {
 void Molnia_begunok::Blokirovka_false() { blokirivka_begun = false; }
 
 void Molnia_begunok::Ubrat_polosku() {
-  for (hw::GameObject *o : {inventar_fon.get(), inventar_mask.get()}) {
-    if (!o)
-      continue;
+  for (hw::GameObject* o : {inventar_fon.get(), inventar_mask.get()}) {
+    if (!o) continue;
     hw::Vec3 s = o->transform().local_scale();
     s.x = 0.0f;
     o->transform().set_local_scale(s);
@@ -169,11 +149,9 @@ void Molnia_begunok::Ubrat_polosku() {
 }
 
 void Molnia_begunok::Avto_zactezhka() {
-  if (Etap_dvizh == 0)
-    return;
+  if (Etap_dvizh == 0) return;
   if (!Zvuk_2_odin_raz) {
-    if (myFx && Zvuk_2)
-      myFx->play_one_shot(Zvuk_2);
+    if (myFx && Zvuk_2) myFx->play_one_shot(Zvuk_2);
     Zvuk_2_odin_raz = true;
   }
   const float shag = kSkorost * engine().delta_time();
@@ -203,32 +181,26 @@ void Molnia_begunok::Avto_zactezhka() {
 void Molnia_begunok::Zatuhanie() {
   stop_player_in_code = false;
   if (!obhod_blokirivok_cherep) {
-    if (AgentScript *ag = AgScr.get()) {
-      ag->Stop_player = false;
-      ag->Otkluchit_lev_kn = false;
+    if (AgentScript* ag = AgScr.get()) {
+      release_player(*ag);
     }
   }
   timer_ -= engine().delta_time();
-  if (timer_ >= kPolnyiVid)
-    return;
+  if (timer_ >= kPolnyiVid) return;
   hw::Color c = molnia_2 ? molnia_2->color : hw::Color{};
   c.a = std::clamp(c.a - kZatuhanie * engine().delta_time(), 0.0f, 1.0f);
-  for (hw::Sprite *sr : {koncovka_1.get(), molnia_2.get(), molnia_2_1.get(),
-                         molnia_2_2.get(), molnia_2_3.get()}) {
-    if (sr)
-      sr->color = c;
+  for (hw::Sprite* sr :
+       {koncovka_1.get(), molnia_2.get(), molnia_2_1.get(), molnia_2_2.get(), molnia_2_3.get()}) {
+    if (sr) sr->color = c;
   }
-  if (molnia_)
-    molnia_->Cvet(c);
+  if (molnia_) molnia_->Cvet(c);
   if (c.a <= 0.0f) {
     molnia_vkl = false;
     timer_ = kTimer;
-    for (hw::Sprite *sr :
-         {koncovka.get(), molnia_beg.get(), molnia_jaz.get()}) {
+    for (hw::Sprite* sr : {koncovka.get(), molnia_beg.get(), molnia_jaz.get()}) {
       s_alfa(sr, c, kPolyprozrachnyi);
     }
-    if (help_is_not_null && help)
-      help->set_active(true);
+    if (help_is_not_null && help) help->set_active(true);
   }
 }
 

@@ -28,7 +28,7 @@ void Ini_scene_2::on_start() {
   speed = kFlightSpeed;
 
   if (Game_data::L2_pervyi_zapusk == 0) {
-    AgScr->Otkluchit_lev_kn = true;
+    lock_player(*AgScr, Lock::Taps);
     Agent_vkl(false);
     Order_vse(*Zabor, kZaborBehind);
     Razreschit_polet = true;
@@ -73,7 +73,7 @@ void Ini_scene_2::on_frame() {
   Agent_vkl(true);
   Order_vse(*Zabor, kZaborInFront);
   Razreschit_polet = false;
-  AgScr->Otkluchit_lev_kn = false;
+  release_player(*AgScr, Lock::Taps);
   Game_data::L2_pervyi_zapusk = 1;
   Game_data::Gde_poyavitca = 1;
   start_routine(Zatuhanie());

@@ -12,12 +12,11 @@ constexpr float kOsvobozhdenie_2 = 1.0f;
 // The press shared by both buttons; false when the press is refused.
 template <class Knopka>
 bool Nazhatie(Knopka& k, std::string_view otkr, std::string_view zakr) {
-  if (!k.AgScr || !k.player || k.AgScr->Stop_player) return false;
+  if (!k.AgScr || !k.player || player_locked(*k.AgScr, Lock::Moves)) return false;
   if (!player_within(k.game_object(), *k.player, kReach)) return false;
   k.myFx->play_one_shot(k.Zvuk);
   k.myFx->play_one_shot(k.Zvuk_2);
-  k.AgScr->Stop_player = true;
-  k.AgScr->Otkluchit_lev_kn = true;
+  lock_player(*k.AgScr);
   k.anim->play(k.Perekluchatel ? zakr : otkr);
   k.Perekluchatel = !k.Perekluchatel;
   return true;
@@ -25,8 +24,7 @@ bool Nazhatie(Knopka& k, std::string_view otkr, std::string_view zakr) {
 
 void Osvobodit(AgentScript* AgScr) {
   if (!AgScr) return;
-  AgScr->Stop_player = false;
-  AgScr->Otkluchit_lev_kn = false;
+  release_player(*AgScr);
 }
 }  // namespace
 

@@ -12,7 +12,7 @@ void Tochka_vhoda_l2_1::on_start() { AgScr = find_AgentScript(engine()); }
 
 void Tochka_vhoda_l2_1::on_contact_enter(hw::GameObject& other) {
   if (!other.compare_tag("Player")) return;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr, Lock::Taps);
   mask->set_active(true);
   AgScr->Dvizh_k_tochke(tochka.get());
   anim->play("Gol_2_l2_ok_minus");

@@ -10,7 +10,7 @@ constexpr int32_t kSzadi = 1;
 
 AgentScript* order_igrok(AgentScript* AgScr, const hw::GameObject& other, bool svobodny) {
   if (other.tag() != "Player" || !AgScr) return nullptr;
-  if (svobodny && AgScr->Otkluchit_lev_kn) return nullptr;
+  if (svobodny && player_locked(*AgScr, Lock::Taps)) return nullptr;
   return AgScr;
 }
 

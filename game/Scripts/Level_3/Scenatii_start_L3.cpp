@@ -13,8 +13,7 @@ void Scenatii_start_L3::on_start() {
   if (Game_data::L3_pervyi_zapusk != 0) return;
   Game_data::L3_pervyi_zapusk = 1;
   if (AgScr->navMeshAgent) AgScr->navMeshAgent->set_enabled(false);
-  AgScr->Stop_player = true;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr);
   sdvig(kSdvig);
   car = engine().instantiate(tochka_sc_L3, transform().position(), &game_object());
   invoke(&Scenatii_start_L3::Player_on, kPlayer_on);
@@ -32,8 +31,7 @@ void Scenatii_start_L3::Player_on() {
   if (!AgScr) return;
   sdvig(-kSdvig);
   if (AgScr->navMeshAgent) AgScr->navMeshAgent->set_enabled(true);
-  AgScr->Stop_player = false;
-  AgScr->Otkluchit_lev_kn = false;
+  release_player(*AgScr);
   AgScr->Povorot_k_centru();
 }
 

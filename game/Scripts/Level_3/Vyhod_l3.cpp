@@ -24,7 +24,7 @@ void Vyhod_l3::on_contact_enter(hw::GameObject& other) {
 void Vyhod_l3::on_frame() {
   if (!AgScr) return;
   if (Etap == 1) {
-    AgScr->Otkluchit_lev_kn = true;
+    lock_player(*AgScr, Lock::Taps);
     if (AgScr->navMeshAgent) AgScr->navMeshAgent->set_enabled(false);
     anim = AgScr->game_object().get_component<hw::Animator>();
     if (anim) anim->play("Player");

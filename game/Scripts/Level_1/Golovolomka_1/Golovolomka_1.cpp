@@ -13,8 +13,8 @@ void Golovolomka_1::on_start() {
 }
 
 void Golovolomka_1::on_press() {
-  if (!player_rydom || golovolmka1_OK || AgScr->Stop_player) return;
-  AgScr->Stop_player = true;
+  if (!player_rydom || golovolmka1_OK || player_locked(*AgScr, Lock::Moves)) return;
+  lock_player(*AgScr, Lock::Moves);
   golovolomka_1->set_active(true);
   myFx->play_one_shot(Zvuk);
 }

@@ -12,12 +12,11 @@ constexpr float kFreePlayer = 0.2f;
 }  // namespace
 
 void pokazat_cifru(hw::Engine& engine, const std::vector<hw::Ref<hw::GameObject>>& razr,
-                   const std::vector<hw::Ref<hw::Sprite>>& cifra, int32_t position,
-                   int32_t digit) {
+                   const std::vector<hw::Ref<hw::Sprite>>& cifra, int32_t position, int32_t digit) {
   if (position < 0 || position >= static_cast<int32_t>(razr.size()) || digit < 0 ||
       digit >= static_cast<int32_t>(cifra.size())) {
-    engine.log().error("intercom: no display position " + std::to_string(position) +
-                       " or digit " + std::to_string(digit));
+    engine.log().error("intercom: no display position " + std::to_string(position) + " or digit " +
+                       std::to_string(digit));
     return;
   }
   hw::Sprite* to = razr[static_cast<size_t>(position)]->get_component<hw::Sprite>();
@@ -52,7 +51,7 @@ void Golovolomka_1_big::on_frame() {
   game_object().set_active(false);
 }
 
-void Golovolomka_1_big::Zaderzhka() { AgScr->Stop_player = false; }
+void Golovolomka_1_big::Zaderzhka() { release_player(*AgScr, Lock::Moves); }
 
 // clang-format off
 HW_SCRIPT(Golovolomka_1_big,

@@ -25,7 +25,7 @@ void KnX::Vyhod() {
   for (int32_t i = 0; i < Golovolomka_1_big::kPositions; ++i)
     pokazat_cifru(engine(), razr, cifra, i, 0);
   gl_1_big->kursor_G1 = 0;
-  AgScr->Stop_player = false;
+  release_player(*AgScr, Lock::Moves);
   Gl1->set_active(false);
 }
 

@@ -5,7 +5,7 @@
 void Othod_coord::on_start() { AgScr = find_AgentScript(engine()); }
 
 void Othod_coord::on_contact_enter(hw::GameObject& other) {
-  if (other.compare_tag("Player") && AgScr) AgScr->Otkluchit_lev_kn = false;
+  if (other.compare_tag("Player") && AgScr) release_player(*AgScr, Lock::Taps);
 }
 
 HW_SCRIPT(Othod_coord, HW_FIELD(AgScr))

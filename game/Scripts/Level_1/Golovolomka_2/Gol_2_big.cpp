@@ -53,7 +53,7 @@ void Gol_2_big::on_start() {
 }
 
 void Gol_2_big::on_press() {
-  if (AgScr->Stop_player || Golovolomka_big || !gol_2_kn_3->pult_vnizu ||
+  if (player_locked(*AgScr, Lock::Moves) || Golovolomka_big || !gol_2_kn_3->pult_vnizu ||
       !gol_2_sen->player_vblizi)
     return;
   myFx->play_one_shot(Zvuk);
@@ -66,7 +66,7 @@ void Gol_2_big::on_press() {
   gol_2_kn_2->blok_knopki = true;
   gol_2_kn_4->blok_knopki = true;
   Golovolomka_big = true;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr, Lock::Taps);
 }
 
 // clang-format off

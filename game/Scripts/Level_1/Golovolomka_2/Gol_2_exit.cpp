@@ -39,7 +39,7 @@ void Gol_2_exit::Umenchenie_Gol_2() {
   gol_2_big_->Golovolomka_big = false;
 }
 
-void Gol_2_exit::Zaderhzka() { AgScr->Otkluchit_lev_kn = false; }
+void Gol_2_exit::Zaderhzka() { release_player(*AgScr, Lock::Taps); }
 
 // clang-format off
 HW_SCRIPT(Gol_2_exit,

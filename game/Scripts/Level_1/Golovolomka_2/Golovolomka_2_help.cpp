@@ -27,14 +27,13 @@ void Golovolomka_2_help::on_press() {
     invoke(&Golovolomka_2_help::Zaderhzka, kZaderzhka);
     return;
   }
-  if (!player_vblizi || AgScr->Stop_player) return;
+  if (!player_vblizi || player_locked(*AgScr, Lock::Moves)) return;
   myFx->play_one_shot(Zvuk);
   t.set_position(hw::Vec3(kX_big, kY_big, t.position().z));
   t.set_local_scale(hw::Vec3(s.x * kUvelichenie, s.y * kUvelichenie, s.z));
   sprite->order = 2;
   podskazka_big = true;
-  AgScr->Stop_player = true;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr);
 }
 
 void Golovolomka_2_help::on_contact_enter(hw::GameObject& other) {
@@ -45,10 +44,7 @@ void Golovolomka_2_help::on_contact_exit(hw::GameObject& other) {
   if (other.compare_tag("Player")) player_vblizi = false;
 }
 
-void Golovolomka_2_help::Zaderhzka() {
-  AgScr->Stop_player = false;
-  AgScr->Otkluchit_lev_kn = false;
-}
+void Golovolomka_2_help::Zaderhzka() { release_player(*AgScr); }
 
 // clang-format off
 HW_SCRIPT(Golovolomka_2_help,

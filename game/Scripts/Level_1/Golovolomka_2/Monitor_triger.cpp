@@ -25,7 +25,7 @@ void Monitor_triger::on_contact_enter(hw::GameObject& other) {
   Zvuk_lampa->set_active(true);
   rychag->set_active(false);
   Game_data::L1_Gol_2_rychag = 1;
-  AgScr->Otkluchit_lev_kn = false;
+  release_player(*AgScr, Lock::Taps);
 }
 
 void Monitor_triger::zvuk_kz_off() {

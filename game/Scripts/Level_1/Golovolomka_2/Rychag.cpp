@@ -28,7 +28,7 @@ void Rychag::on_start() {
 
 void Rychag::on_press() {
   if (Game_data::L1_Monitor_razbit || !sensor->player_vblizi) return;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr, Lock::Taps);
   invoke(&Rychag::vkl_player, kTapLock);
   if (!vkl && animator->speed() == 1.0f) {
     Game_data::L1_Gol_2_rychag = 1;
@@ -50,8 +50,9 @@ void Rychag::on_press() {
 // With the winning settings the taps stay locked until the monitor bursts. A burst that
 // came within these 0.3 s has already released them, and nothing would release them again.
 void Rychag::vkl_player() {
-  AgScr->Otkluchit_lev_kn = Game_data::L1_Gol_2_X == 2 && Game_data::L1_Gol_2_Y == 0 &&
-                            !Game_data::L1_Monitor_razbit;
+  set_locks(
+      *AgScr, Lock::Taps,
+      Game_data::L1_Gol_2_X == 2 && Game_data::L1_Gol_2_Y == 0 && !Game_data::L1_Monitor_razbit);
 }
 
 // Each ramp gives up once the lever has been thrown the other way: a press can come in the

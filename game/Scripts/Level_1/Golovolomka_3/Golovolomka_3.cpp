@@ -88,9 +88,8 @@ void Golovolomka_3::on_frame() {
 }
 
 void Golovolomka_3::on_press() {
-  if (!player_vblizi || AgScr->Stop_player) return;
-  AgScr->Stop_player = true;
-  AgScr->Otkluchit_lev_kn = true;
+  if (!player_vblizi || player_locked(*AgScr, Lock::Moves)) return;
+  lock_player(*AgScr);
   myFx->play_one_shot(Zvuk);
   Golovolmka_big->set_active(true);
 }

@@ -14,8 +14,7 @@ void Golovolomka_3_exit::on_press() {
 }
 
 void Golovolomka_3_exit::Zaderhzka() {
-  AgScr->Stop_player = false;
-  AgScr->Otkluchit_lev_kn = false;
+  release_player(*AgScr);
   Golovolmka_big_2->set_active(false);
 }
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "game/Scripts/Game_over.h"
 #include "game/Scripts/Load_autosave.h"
 #include "game/Scripts/Menu/Steam_Achiev.h"
-#include "game/Scripts/Game_over.h"
 
 namespace {
 
@@ -115,8 +115,7 @@ void Chert_1::on_frame() {
       if (rasstoyanie(transform().position(), pl) < kPoimal) {
         etap = 7;
         if (AgScr) {
-          AgScr->Stop_player = true;
-          AgScr->Otkluchit_lev_kn = true;
+          lock_player(*AgScr);
           AgScr->Player_molitsy = true;
         }
         if (Game_over_) Game_over_->Game_Over(Player_.get());

@@ -47,9 +47,8 @@ void Knopka_lifta<Knopka>::on_start() {
 template <class Knopka>
 void Knopka_lifta<Knopka>::on_press() {
   Knopka& k = self();
-  if (!k.AgScr || !k.kabina() || !k.dveri() || !k.animator || !k.Player || !k.tochka_v_cab)
-    return;
-  if (!k.dveri()->player_vblizi || k.AgScr->Stop_player) return;
+  if (!k.AgScr || !k.kabina() || !k.dveri() || !k.animator || !k.Player || !k.tochka_v_cab) return;
+  if (!k.dveri()->player_vblizi || player_locked(*k.AgScr, Lock::Moves)) return;
 
   lock_taps(*k.AgScr, k.AgScr_Otkluchit_lev_kn);
   invoke(&Knopka_lifta::AgScr_Otkluchit_lev_kn_false, kTapLock);
@@ -69,8 +68,7 @@ template <class Knopka>
 void Knopka_lifta<Knopka>::poezdka() {
   Knopka& k = self();
   k.idet_podnytie = true;
-  k.AgScr->Stop_player = true;
-  k.AgScr->Otkluchit_lev_kn = true;
+  lock_player(*k.AgScr);
   k.dveri()->dver_zablok = true;
   obstacle(k.pra_dv.get(), false);
   obstacle(k.lev_dv.get(), false);
@@ -115,14 +113,14 @@ void Knopka_lifta<Knopka>::Zaderhzka() {
 template <class Knopka>
 void Knopka_lifta<Knopka>::Zaderhzka_2() {
   Knopka& k = self();
-  k.AgScr->Stop_player = false;
+  release_player(*k.AgScr, Lock::Moves);
   if (k.tochka_v_cab_2) Dvizh_k_tochke(*k.AgScr, *k.tochka_v_cab_2);
 }
 
 template <class Knopka>
 void Knopka_lifta<Knopka>::Zaderhzka_3() {
   Knopka& k = self();
-  k.AgScr->Otkluchit_lev_kn = false;
+  release_player(*k.AgScr, Lock::Taps);
   k.idet_podnytie = false;
   Order_vse(*k.Player, kOrderPosle);
   k.v_konce();
@@ -149,12 +147,11 @@ void vniz_3_etahz::svoi_shagi() { invoke(&vniz_3_etahz::Zaderzhka, kZaderzhka_3)
 
 void vniz_3_etahz::Zaderzhka() { animator->play("etahz_3_cabina"); }
 
-
 // The shared methods are the base's; each button registers them as its own.
 #define HW_KNOPKA_METHOD(m) .method(#m, static_cast<void (Self::*)()>(&Self::m))
-#define HW_KNOPKA_KONEC                                                                   \
-  HW_KNOPKA_METHOD(AgScr_Otkluchit_lev_kn_false) HW_KNOPKA_METHOD(Zaderhzka)               \
-  HW_KNOPKA_METHOD(Zaderhzka_2) HW_KNOPKA_METHOD(Zaderhzka_3)
+#define HW_KNOPKA_KONEC                          \
+  HW_KNOPKA_METHOD(AgScr_Otkluchit_lev_kn_false) \
+  HW_KNOPKA_METHOD(Zaderhzka) HW_KNOPKA_METHOD(Zaderhzka_2) HW_KNOPKA_METHOD(Zaderhzka_3)
 
 // clang-format off
 HW_SCRIPT(vverh_1_etahz,

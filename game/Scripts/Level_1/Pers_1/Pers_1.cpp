@@ -216,8 +216,8 @@ void Pers_1::Order(int32_t ord) {
 }
 
 void Pers_1::Propusk() { propusk = false; }
-void Pers_1::vykl_player() { AgScr->Otkluchit_lev_kn = true; }
-void Pers_1::vkl_player() { AgScr->Otkluchit_lev_kn = false; }
+void Pers_1::vykl_player() { lock_player(*AgScr, Lock::Taps); }
+void Pers_1::vkl_player() { release_player(*AgScr, Lock::Taps); }
 
 void Pers_1::Ini_pryzhok() {
   Etap_pryzhok = 0;

@@ -20,11 +20,10 @@ void Gol_1_l2_start::on_start() {
 }
 
 void Gol_1_l2_start::on_press() {
-  if (!AgScr || !player || AgScr->Stop_player || Game_data::L2_Gol_1_OK) return;
+  if (!AgScr || !player || player_locked(*AgScr, Lock::Moves) || Game_data::L2_Gol_1_OK) return;
   if (!player_within(game_object(), *player, kReach)) return;
   myFx->play_one_shot(Zvuk);
-  AgScr->Stop_player = true;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr);
   engine().instantiate(info_1_big, tochka->transform().position());
 }
 
@@ -32,8 +31,7 @@ void Gol_1_l2_start::Gol_1_l2_OK() { invoke(&Gol_1_l2_start::Stolby_off, kStolby
 
 void Gol_1_l2_start::Stolby_off() {
   if (AgScr) {
-    AgScr->Stop_player = false;
-    AgScr->Otkluchit_lev_kn = false;
+    release_player(*AgScr);
   }
   myFx->play_one_shot(Zvuk_2);
   Vid(stolb_on.get(), stolb_off.get());

@@ -322,8 +322,7 @@ class Doska : public hw::Script {
   // The close that releases the player.
   void Osvobozhdenie() {
     if (AgentScript* a = self().AgScr.get()) {
-      a->Stop_player = false;
-      a->Otkluchit_lev_kn = false;
+      release_player(*a);
     }
   }
 
@@ -337,31 +336,32 @@ class Doska : public hw::Script {
 // PROVODA_POLYA_DOSKI HW_FIELD(AgScr) ... PROVODA_METODY_DOSKI ...).
 #define PROVODA_POLE(f) .field(#f, static_cast<decltype(Self::f) Self::*>(&Self::f))
 #define PROVODA_METOD(m) .method(#m, static_cast<void (Self::*)()>(&Self::m))
-#define PROVODA_POLYA_DOSKI                                                                      \
-  PROVODA_POLE(Tails)                                                                            \
-  PROVODA_POLE(BonePrefab) PROVODA_POLE(Tails_blue) PROVODA_POLE(BonePrefab_blue) PROVODA_POLE(  \
-      Tails_green) PROVODA_POLE(BonePrefab_green) PROVODA_POLE(provod_red)                       \
-      PROVODA_POLE(provod_red_end) PROVODA_POLE(provod_blue) PROVODA_POLE(provod_blue_end)       \
-          PROVODA_POLE(provod_green) PROVODA_POLE(provod_green_end) PROVODA_POLE(sryv_provoda)   \
-              PROVODA_POLE(sryv_provoda_blue) PROVODA_POLE(sryv_provoda_green) PROVODA_POLE(qua) \
-                  PROVODA_POLE(qua_blue) PROVODA_POLE(qua_green) PROVODA_POLE(myFx)              \
-                      PROVODA_POLE(Zvuk) PROVODA_POLE(Zvuk_2) PROVODA_POLE(Zvuk_3)               \
-                          PROVODA_POLE(Zvuk_4) PROVODA_POLE(Red_ok) PROVODA_POLE(Blue_ok)        \
-                              PROVODA_POLE(Green_ok) PROVODA_POLE(Red_coordinaty)                \
-                                  PROVODA_POLE(Blue_coordinaty) PROVODA_POLE(Green_coordinaty)   \
-                                      PROVODA_POLE(Korotkoe_zamykanie)                           \
-                                          PROVODA_POLE(Korotkoe_zamykanie_odin_raz)              \
-                                              PROVODA_POLE(Lampa_red) PROVODA_POLE(Lampa_blue)   \
-                                                  PROVODA_POLE(Lampa_green)                      \
-                                                      PROVODA_POLE(Exit_knopka_on)               \
+#define PROVODA_POLYA_DOSKI                                                                    \
+  PROVODA_POLE(Tails)                                                                          \
+  PROVODA_POLE(BonePrefab)                                                                     \
+  PROVODA_POLE(Tails_blue) PROVODA_POLE(BonePrefab_blue) PROVODA_POLE(Tails_green)             \
+      PROVODA_POLE(BonePrefab_green) PROVODA_POLE(provod_red) PROVODA_POLE(provod_red_end)     \
+          PROVODA_POLE(provod_blue) PROVODA_POLE(provod_blue_end) PROVODA_POLE(provod_green)   \
+              PROVODA_POLE(provod_green_end) PROVODA_POLE(sryv_provoda) PROVODA_POLE(          \
+                  sryv_provoda_blue) PROVODA_POLE(sryv_provoda_green) PROVODA_POLE(qua)        \
+                  PROVODA_POLE(qua_blue) PROVODA_POLE(qua_green) PROVODA_POLE(myFx)            \
+                      PROVODA_POLE(Zvuk) PROVODA_POLE(Zvuk_2) PROVODA_POLE(Zvuk_3)             \
+                          PROVODA_POLE(Zvuk_4) PROVODA_POLE(Red_ok) PROVODA_POLE(Blue_ok)      \
+                              PROVODA_POLE(Green_ok) PROVODA_POLE(Red_coordinaty)              \
+                                  PROVODA_POLE(Blue_coordinaty) PROVODA_POLE(Green_coordinaty) \
+                                      PROVODA_POLE(Korotkoe_zamykanie)                         \
+                                          PROVODA_POLE(Korotkoe_zamykanie_odin_raz)            \
+                                              PROVODA_POLE(Lampa_red) PROVODA_POLE(Lampa_blue) \
+                                                  PROVODA_POLE(Lampa_green)                    \
+                                                      PROVODA_POLE(Exit_knopka_on)             \
                                                           PROVODA_POLE(Exit_knopka_off)
 #define PROVODA_METODY_DOSKI                                                                   \
   PROVODA_METOD(Provod0_drag)                                                                  \
-  PROVODA_METOD(Provod_drag_blue) PROVODA_METOD(Provod_drag_green) PROVODA_METOD(Provod0_drop) \
-      PROVODA_METOD(Provod_drop_blue) PROVODA_METOD(Provod_drop_green)                         \
-          PROVODA_METOD(Unichtozhenie_provoda) PROVODA_METOD(Unichtozhenie_provoda_blue)       \
-              PROVODA_METOD(Unichtozhenie_provoda_green) PROVODA_METOD(Exit_gol)               \
-                  PROVODA_METOD(Exit_Gol1_l2_var_2)
+  PROVODA_METOD(Provod_drag_blue)                                                              \
+  PROVODA_METOD(Provod_drag_green) PROVODA_METOD(Provod0_drop) PROVODA_METOD(Provod_drop_blue) \
+      PROVODA_METOD(Provod_drop_green) PROVODA_METOD(Unichtozhenie_provoda)                    \
+          PROVODA_METOD(Unichtozhenie_provoda_blue) PROVODA_METOD(Unichtozhenie_provoda_green) \
+              PROVODA_METOD(Exit_gol) PROVODA_METOD(Exit_Gol1_l2_var_2)
 
 namespace provoda {
 

@@ -13,11 +13,10 @@ void Gol_2_l2_start::on_start() {
 }
 
 void Gol_2_l2_start::on_press() {
-  if (!AgScr || !player || AgScr->Stop_player || Game_data::L2_Gol_2_OK) return;
+  if (!AgScr || !player || player_locked(*AgScr, Lock::Moves) || Game_data::L2_Gol_2_OK) return;
   if (!player_within(game_object(), *player, kReach)) return;
   myFx->play_one_shot(Zvuk);
-  AgScr->Stop_player = true;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr);
   engine().instantiate(Gol_2_l2_big, tochka->transform().position());
 }
 

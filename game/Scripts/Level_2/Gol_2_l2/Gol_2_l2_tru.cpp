@@ -186,8 +186,7 @@ void Gol_2_l2_tru::Button_exit_down(hw::GameObject* button) {
 void Gol_2_l2_tru::Button_exit_up(hw::GameObject* button) {
   if (Zanyat()) return;
   if (AgScr) {
-    AgScr->Stop_player = false;
-    AgScr->Otkluchit_lev_kn = false;
+    release_player(*AgScr);
   }
   Vid(button, Sr_exit_up.get());
   engine().destroy(game_object());
@@ -195,8 +194,7 @@ void Gol_2_l2_tru::Button_exit_up(hw::GameObject* button) {
 
 void Gol_2_l2_tru::Exit_gol_2_l2() {
   if (AgScr) {
-    AgScr->Stop_player = false;
-    AgScr->Otkluchit_lev_kn = false;
+    release_player(*AgScr);
   }
   engine().destroy(game_object());
 }

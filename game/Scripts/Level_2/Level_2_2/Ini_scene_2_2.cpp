@@ -87,8 +87,7 @@ void Ini_scene_2_2::V_budke(bool sidit) {
     if (anim) anim->play("Gol_3_l2_dver_20");
   }
   if (AgScr) {
-    AgScr->Stop_player = sidit;
-    AgScr->Otkluchit_lev_kn = sidit;
+    set_locks(*AgScr, Lock::Both, sidit);
     AgScr->Player_sidit = sidit;
     AgScr->Nevidimka(kNevidimka);
   }

@@ -87,8 +87,7 @@ void Kran_most::Knopka_exit_Up(hw::GameObject* button) {
   hw::set_active(Knopki.get(), false);
   if (AgScr) {
     AgScr->Player_sidit = false;
-    AgScr->Stop_player = false;
-    AgScr->Otkluchit_lev_kn = false;
+    release_player(*AgScr);
     if (Tochka_stoit) AgScr->Player_v_tochku(Tochka_stoit.get());
     AgScr->Idle_animacia();
   }

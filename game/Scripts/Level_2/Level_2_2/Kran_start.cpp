@@ -23,15 +23,14 @@ void Kran_start::on_frame() {
 }
 
 void Kran_start::on_press() {
-  if (!AgScr || AgScr->Stop_player) return;
+  if (!AgScr || player_locked(*AgScr, Lock::Moves)) return;
   const hw::GameObject& player = AgScr->game_object();
   if (Tochka_dostup_niz &&
       player.transform().position().y <= Tochka_dostup_niz->transform().position().y)
     return;
   if (!player_within(game_object(), player, kReach)) return;
   if (myFx) myFx->play_one_shot(Zvuk);
-  AgScr->Stop_player = true;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr);
   hw::set_active(Stenka.get(), false);
   hw::set_active(Maska.get(), true);
   Game_data::Gde_poyavitca = kSidit_v_budke;

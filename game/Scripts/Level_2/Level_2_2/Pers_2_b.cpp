@@ -74,7 +74,7 @@ bool Pers_2_b::Shag(const hw::GameObject& tochka) {
 }
 
 void Pers_2_b::on_press() {
-  if (!AgScr || !Player || AgScr->Stop_player) return;
+  if (!AgScr || !Player || player_locked(*AgScr, Lock::Moves)) return;
   if (!player_within(game_object(), *Player, kReach)) return;
   if (Etap == kStoit) {
     hw::set_active(Dialog_0.get(), true);
@@ -85,7 +85,7 @@ void Pers_2_b::on_press() {
       const hw::Vec3 gde =
           tochka_gol_6 ? tochka_gol_6->transform().position() : transform().position();
       engine().instantiate(gol_6_l2_big, gde);
-      AgScr->Stop_player = true;
+      lock_player(*AgScr, Lock::Moves);
       if (myFx) myFx->play_one_shot(Zvuk_2);
       hw::set_active(Inventar.get(), false);
     } else {

@@ -38,8 +38,7 @@ void Scenarii_end_level_2::Scenarii() {
   }
   if (auto* agent = Player->get_component<hw::NavAgent>()) agent->set_enabled(false);
   Order_plus(*Player, kVyshe);
-  AgScr->Stop_player = true;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr);
   AgScr->Player_sidit = false;
   AgScr->Player_sidit_2 = true;
   Na_tochku(Player.get(), Tochka_sidenie_player.get());
@@ -54,7 +53,7 @@ void Scenarii_end_level_2::Scenarii() {
 void Scenarii_end_level_2::on_frame() {
   if (AgScr && AgScr->Player_sidit_2 && anim && anim->current_state_name() != "Player_sidit_2") {
     anim->play("Player_sidit_2");
-    AgScr->Stop_player = true;
+    lock_player(*AgScr, Lock::Moves);
     AgScr->Player_sidit = false;
     AgScr->Player_sidit_2 = true;
   }

@@ -34,8 +34,7 @@ void Scenarii_end_level_2_b::Posadit_playera() {
   if (!Player) return;
   if (auto* ag = Player->get_component<AgentScript>()) {
     if (ag->Telo) ag->Telo->set_active(true);
-    ag->Stop_player = true;
-    ag->Otkluchit_lev_kn = true;
+    lock_player(*ag);
     ag->Player_sidit = false;
     ag->Player_sidit_2 = true;
   }

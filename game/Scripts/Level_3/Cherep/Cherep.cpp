@@ -182,13 +182,12 @@ bool Cherep::shag_etapa() {
     case 101:
       if (!player_u(Tochka_rot_0_player.get(), kBlizko_sidenie)) return false;
       derzhat_playera();
-      AgScr->Stop_player = true;
+      lock_player(*AgScr, Lock::Moves);
       AgScr->Povorot_k_centru();
       AgScr->Player_sidit = true;
       hw::set_active(Pult_cherep.get(), true);
       zvuk(Zvuk_4);
-      AgScr->Stop_player = false;
-      AgScr->Otkluchit_lev_kn = false;
+      release_player(*AgScr);
       invoke(&Cherep::Sbros, kSbros);
       Etap = 0;
       return false;
@@ -246,8 +245,7 @@ void Cherep::Proverka_game_over() {
   invoke(&Cherep::Load_autosave, kZagruzka);
   if (light2) light2->intensity = kTemnota;
   if (anim_Game_Over) anim_Game_Over->Game_Over();
-  AgScr->Stop_player = true;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr);
   AgScr->Player_molitsy = true;
   Etap = 0;
 }
@@ -270,8 +268,7 @@ void Cherep::Etap_14() {
 
 void Cherep::Sbros() {
   if (!AgScr) return;
-  AgScr->Stop_player = true;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr);
   AgScr->Povorot_k_centru();
 }
 
@@ -303,9 +300,9 @@ void Cherep::zakryt_chelust() {
 }
 
 void Cherep::Vhod_v_cherep() {
-  if (!AgScr || AgScr->Otkluchit_lev_kn) return;
+  if (!AgScr || player_locked(*AgScr, Lock::Taps)) return;
   if (molnia_Begunok) molnia_Begunok->Blokirovka_begun_time(kMolnia);
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr, Lock::Taps);
   AgScr->Dvizh_k_tochke(Tochka_rot_1_player.get());
   Etap = 100;
 }
@@ -413,8 +410,7 @@ void Cherep::Knopka_stvorki(hw::GameObject* obj) {
   zvuk(Zvuk);
   Jazyk_open = false;
   if (AgScr) {
-    AgScr->Stop_player = true;
-    AgScr->Otkluchit_lev_kn = true;
+    lock_player(*AgScr);
     AgScr->Player_sidit = true;
   }
   Etap = 0;

@@ -208,8 +208,7 @@ void Gol_3_level_3_1::Knopka_Exit_Up(hw::GameObject* obj) {
 
 void Gol_3_level_3_1::otpustit_igroka() {
   if (!AgScr) return;
-  AgScr->Stop_player = false;
-  AgScr->Otkluchit_lev_kn = false;
+  release_player(*AgScr);
 }
 
 void Gol_3_level_3_1::Zakryt_golovolomku() {

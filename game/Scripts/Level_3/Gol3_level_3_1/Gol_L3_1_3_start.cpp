@@ -11,14 +11,13 @@ void Gol_L3_1_3_start::on_start() {
 
 void Gol_L3_1_3_start::on_press() {
   if (!AgScr) return;
-  if (AgScr->Stop_player || AgScr->Otkluchit_lev_kn || Game_data::L3_Gol_3_OK) return;
+  if (player_locked(*AgScr) || Game_data::L3_Gol_3_OK) return;
   if (!player_within(game_object(), AgScr->game_object(), kReach)) return;
   if (!Gol_level_3_1_3_big || !tochka) {
     engine().log().error(game_object().name() + ": the close-up or its point is missing");
     return;
   }
-  AgScr->Stop_player = true;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr);
   engine().instantiate(Gol_level_3_1_3_big, tochka->transform().position());
 }
 

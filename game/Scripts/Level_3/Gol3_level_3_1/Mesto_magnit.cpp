@@ -118,7 +118,7 @@ hw::GameObject* Gol_L3_1_5::svet_of(const hw::GameObject* obj) const {
 
 void Gol_L3_1_5::otpustit() {
   if (!zamorozil_ || !AgScr) return;
-  AgScr->Stop_player = false;
+  release_player(*AgScr, Lock::Moves);
   zamorozil_ = false;
 }
 
@@ -139,8 +139,8 @@ void Gol_L3_1_5::L0_L1_Point_Down(hw::GameObject* obj) {
   }
   if (!ryadom()) return;
   // A player another script holds (seated in the skull by the sockets) stays held.
-  if (!AgScr->Stop_player) {
-    AgScr->Stop_player = true;
+  if (!player_locked(*AgScr, Lock::Moves)) {
+    lock_player(*AgScr, Lock::Moves);
     zamorozil_ = true;
   }
   if (hw::GameObject* s = svet_of(obj)) s->set_active(false);

@@ -25,14 +25,14 @@ void Gol_L3_1_1_start::on_frame() {
 
 void Gol_L3_1_1_start::on_press() {
   if (!AgScr) return;
-  if (AgScr->Stop_player || Game_data::L3_Gol_1_OK || !Game_data::L3_Gol_2_OK) return;
+  if (player_locked(*AgScr, Lock::Moves) || Game_data::L3_Gol_1_OK || !Game_data::L3_Gol_2_OK)
+    return;
   if (!player_within(game_object(), AgScr->game_object(), kReach)) return;
   if (!Tochka_sidit) {
     engine().log().error(game_object().name() + ": the chair has no seat point");
     return;
   }
-  AgScr->Stop_player = true;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr);
   AgScr->Player_sidit = true;
   AgScr->Player_v_tochku(Tochka_sidit.get());
   hw::set_active(Kreslo_mask.get(), true);

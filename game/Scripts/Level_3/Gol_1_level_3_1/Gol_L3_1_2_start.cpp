@@ -26,14 +26,13 @@ void Gol_L3_1_2_start::on_frame() {
 
 void Gol_L3_1_2_start::on_press() {
   if (!AgScr) return;
-  if (AgScr->Stop_player || AgScr->Otkluchit_lev_kn || Game_data::L3_Gol_2_OK) return;
+  if (player_locked(*AgScr) || Game_data::L3_Gol_2_OK) return;
   if (!player_within(game_object(), AgScr->game_object(), kReach)) return;
   if (!Gol_level_3_1_2_big || !tochka || !Tochka_sidit) {
     engine().log().error(game_object().name() + ": the close-up, its point or the seat is missing");
     return;
   }
-  AgScr->Stop_player = true;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr);
   AgScr->Player_sidit = true;
   AgScr->Player_v_tochku(Tochka_sidit.get());
   if (Kreslo_mask) Kreslo_mask->set_active(true);

@@ -296,8 +296,7 @@ void Gol_level_3_1_1::Knopka_3_up(hw::GameObject* obj) {
 void Gol_level_3_1_1::Knopka_4_up(hw::GameObject* obj) {
   level3::pokazat(obj, Sr_knopka_4_up.get());
   if (AgScr) {
-    AgScr->Stop_player = false;
-    AgScr->Otkluchit_lev_kn = false;
+    release_player(*AgScr);
     AgScr->Player_sidit = false;
   }
   hw::set_active(Kreslo_mask.get(), false);

@@ -29,8 +29,7 @@ void Gol_level_3_1_2::on_start() {
   if (hw::GameObject* o = engine().find("Gol_L3_1_2_kryshka_zakr"))
     gol_L3_1_2_Start = o->get_component<Gol_L3_1_2_start>();
   if (AgScr) {
-    AgScr->Stop_player = true;
-    AgScr->Otkluchit_lev_kn = true;
+    lock_player(*AgScr);
   }
   if (shtok) {
     const hw::Vec3 p = shtok->transform().position();
@@ -161,8 +160,7 @@ void Gol_level_3_1_2::Gol_exit_end() {
 
 void Gol_level_3_1_2::otpustit_igroka() {
   if (!AgScr) return;
-  AgScr->Stop_player = false;
-  AgScr->Otkluchit_lev_kn = false;
+  release_player(*AgScr);
   AgScr->Player_sidit = false;
   if (anim) anim->play("Player Idle");
 }

@@ -52,11 +52,10 @@ void Gol_L4_1_0::Knopka(hw::GameObject* obj) {
 }
 
 void Gol_L4_1_0::Podskazka_mouse_down() {
-  if (!AgScr || AgScr->Stop_player || AgScr->Otkluchit_lev_kn) return;
+  if (!AgScr || player_locked(*AgScr)) return;
   if (!player_within(*podskazka, AgScr->game_object(), kRadiusPodskazki)) return;
   myFx->play_one_shot(Zvuk);
-  AgScr->Stop_player = true;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr);
   engine().instantiate_under(info_big, *tochka);
 }
 

@@ -62,7 +62,7 @@ void Mehanizm::Mehanizm_mouse_down() {
   const bool blizko = player_within(game_object(), AgScr->game_object(), kRadiusDveri);
   if (dver_zakr && dver_zakr->active_self() && blizko) myFx->play_one_shot(Zvuk_2);
   const bool dver_otkryta = dver_otkr && dver_otkr->active_self();
-  if (blizko && Game_data::L4_Gol_0_OK && dver_otkryta && !AgScr->Otkluchit_lev_kn) {
+  if (blizko && Game_data::L4_Gol_0_OK && dver_otkryta && !player_locked(*AgScr, Lock::Taps)) {
     pokazat(stenka, false);
     invoke(&Mehanizm::Etap_1, kZaderzhkaEtapa);
   }
@@ -70,8 +70,7 @@ void Mehanizm::Mehanizm_mouse_down() {
   // Only the home trigger turns the path agent back on: elsewhere he cannot climb out.
   if (AgScr->Player_sidit && AgScr->navMeshAgent && AgScr->navMeshAgent->enabled()) {
     AgScr->Player_sidit = false;
-    AgScr->Stop_player = false;
-    AgScr->Otkluchit_lev_kn = false;
+    release_player(*AgScr);
     invoke(&Mehanizm::Etap_3, kZaderzhkaEtapa);
     pokazat(napravlenie_sensor, false);
     pokazat(Sensor_gabarity, false);
@@ -81,14 +80,14 @@ void Mehanizm::Mehanizm_mouse_down() {
 }
 
 void Mehanizm::Etap_1() {
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr, Lock::Taps);
   idti_k_tochke(*tochka_0);
   AgScr->Blokirovka_inventar = true;
   etap = 1;
 }
 
 void Mehanizm::Etap_3() {
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr, Lock::Taps);
   idti_k_tochke(*tochka_0);
   AgScr->Blokirovka_inventar = true;
   etap = 3;
@@ -102,7 +101,7 @@ void Mehanizm::on_fixed_step() {
     AgScr->Order(kOrderVnutri);
   } else if (etap == 2 && u_tochki(*AgScr, tochka_1)) {
     etap = 0;
-    AgScr->Stop_player = true;
+    lock_player(*AgScr, Lock::Moves);
     AgScr->Povorot_k_centru();
     AgScr->Player_sidit = true;
     AgScr->Blokirovka_inventar = false;
@@ -122,7 +121,7 @@ void Mehanizm::on_fixed_step() {
   } else if (etap == 4 && u_tochki(*AgScr, tochka_2)) {
     etap = 0;
     pokazat_dver(true);
-    AgScr->Otkluchit_lev_kn = false;
+    release_player(*AgScr, Lock::Taps);
     AgScr->Blokirovka_inventar = false;
     pokazat(stenka, true);
   }
@@ -240,7 +239,7 @@ void Posadit_v_mehanizm(AgentScript& AgScr, const hw::GameObject& player_sidit) 
   if (AgScr.navMeshAgent) AgScr.navMeshAgent->set_enabled(false);
   AgScr.Order(kOrderVnutri);
   AgScr.transform().set_position(player_sidit.transform().position());
-  AgScr.Stop_player = true;
+  lock_player(AgScr, Lock::Moves);
   AgScr.Povorot_k_centru();
   AgScr.Player_sidit = true;
 }

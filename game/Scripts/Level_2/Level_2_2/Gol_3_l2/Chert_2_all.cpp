@@ -21,8 +21,7 @@ void Chert_2_all::Chert_2_zloy_vkl() {
   hw::set_active(Chert_2_lezhit.get(), false);
   if (AgScr) {
     AgScr->Povorot_k_centru();
-    AgScr->Stop_player = true;
-    AgScr->Otkluchit_lev_kn = true;
+    lock_player(*AgScr);
     AgScr->Player_molitsy = true;
   }
   invoke(&Chert_2_all::Game_over_, kGame_over);

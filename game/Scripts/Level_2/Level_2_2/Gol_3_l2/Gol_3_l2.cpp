@@ -115,8 +115,7 @@ void Gol_3_l2::Tumbler_exit_gol() {
 
 void Gol_3_l2::Exit_gol() {
   if (AgScr) {
-    AgScr->Stop_player = false;
-    AgScr->Otkluchit_lev_kn = false;
+    release_player(*AgScr);
   }
   for (const auto& e : Elemnty)
     if (e) engine().destroy(*e);

@@ -26,18 +26,17 @@ void Gol_3_l2_start::zvuk(const hw::SoundRef& clip) {
 }
 
 void Gol_3_l2_start::Start_gol_3_l2() {
-  if (!AgScr || AgScr->Stop_player || Game_data::L2_Gol_3_OK) return;
+  if (!AgScr || player_locked(*AgScr, Lock::Moves) || Game_data::L2_Gol_3_OK) return;
   if (!player_ryadom(false)) return;
   // Without its board or its place the close-up cannot open: the player stays free.
   if (!Gol_3_l2_big || !tochka) return;
   zvuk(Zvuk);
-  AgScr->Stop_player = true;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr);
   engine().instantiate(Gol_3_l2_big, tochka->transform().position());
 }
 
 void Gol_3_l2_start::Dver() {
-  if (!AgScr || AgScr->Stop_player) return;
+  if (!AgScr || player_locked(*AgScr, Lock::Moves)) return;
   if (!player_ryadom(false)) return;
   zvuk(Zvuk_2);
   AgScr->Stop_player_true_false_time(kStop_dver);

@@ -10,11 +10,10 @@ constexpr float kReach = 1.3f;
 void Gol_4_l2_start::on_start() { AgScr = find_AgentScript(engine()); }
 
 void Gol_4_l2_start::on_press() {
-  if (!AgScr || AgScr->Stop_player || Game_data::L2_Gol_4_OK) return;
+  if (!AgScr || player_locked(*AgScr, Lock::Moves) || Game_data::L2_Gol_4_OK) return;
   if (!player_within(game_object(), AgScr->game_object(), kReach)) return;
   if (myFx) myFx->play_one_shot(Zvuk);
-  AgScr->Stop_player = true;
-  AgScr->Otkluchit_lev_kn = true;
+  lock_player(*AgScr);
   engine().instantiate(gol_4_l2_big, (tochka ? *tochka : game_object()).transform().position());
 }
 

@@ -18,7 +18,7 @@ void Gol_6_l2_big::Pobeda() {
   report_achievement(engine(), "ACHIEVEMENT_3st_LEVEL_ELECTR");
   Korotkoe_zamykanie_odin_raz = true;
   myFx->play_one_shot(Zvuk_3);
-  if (AgScr) AgScr->Stop_player = true;
+  if (AgScr) lock_player(*AgScr, Lock::Moves);
   if (scenarii_End_Level_2)
     scenarii_End_Level_2->Scenarii();
   else
