@@ -11,7 +11,7 @@ play_packages=(
   build-essential cmake ninja-build pkg-config
   libbox2d-dev nlohmann-json3-dev libvalijson-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev fonts-dejavu-core
-  librecast-dev
+  librecast-dev librsvg2-bin
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -39,6 +39,8 @@ constexpr const char* kHelp =
     "  --scenario FILE...        run scenario files headless\n"
     "  --screenshot OUT.png      with --headless: render the last frame to a PNG\n"
     "  --check-content           validate every content file\n"
+    "  --art-dir DIR             the built pictures' folder (default: art beside the\n"
+    "                            program, where the build rasterizes content/art)\n"
     "  --verbose                 show every log line in the terminal, not only warnings\n"
     "                            and errors (all of them go to hellworks.log in the data\n"
     "                            folder)\n"
@@ -142,6 +144,10 @@ int run_command_line(int argc, char** argv) {
       const char* v = value("a folder", true);
       if (!v || !*v) return missing("--data-dir needs a folder");
       run.data_dir = v;
+    } else if (a == "--art-dir") {
+      const char* v = value("a folder", true);
+      if (!v || !*v) return missing("--art-dir needs a folder");
+      Pictures::set_default_built_folder(v);
     } else if (a == "--screenshot") {
       const char* v = value("a file name", true);
       if (!v || !*v) return missing("--screenshot needs a file name");

@@ -481,8 +481,8 @@ bool covers(const GameObject& o, const Sprite& sp, Vec2 w, Pictures* pictures) {
   TexturePtr picture = sp.texture;
   if (!picture && !sp.picture.empty() && pictures) picture = pictures->find(sp.picture);
   if (picture && picture->width > 0 && picture->height > 0) {
-    return std::fabs(l.x) <= 0.5f * static_cast<float>(picture->width) / kPixelsPerUnit &&
-           std::fabs(l.y) <= 0.5f * static_cast<float>(picture->height) / kPixelsPerUnit;
+    const Vec2 size = picture_world_size(*picture);
+    return std::fabs(l.x) <= 0.5f * size.x && std::fabs(l.y) <= 0.5f * size.y;
   }
   const float hx = 0.5f * sp.size.x, hy = 0.5f * sp.size.y;
   switch (sp.shape) {

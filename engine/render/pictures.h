@@ -1,6 +1,9 @@
-// The pictures of content/art, loaded from NAME.png on first use and kept for the
-// engine's life. A missing or broken file is reported once, in one log line naming the
-// file and the problem, and its sprites draw their placeholder from then on.
+// The game's pictures, loaded from NAME.png on first use and kept for the engine's life.
+// Two folders are searched in turn: the build's art folder, where the build rasterizes
+// every content/art/**/NAME.svg at twice the 720p layout's density (drawn at the same
+// world size, scaled down), then content/art itself for pictures kept as PNG (at the
+// layout's density). A missing or broken file is reported once, in one log line naming
+// the file and the problem, and its sprites draw their placeholder from then on.
 #pragma once
 
 #include <map>
@@ -12,13 +15,26 @@ namespace hw {
 
 class Engine;
 
+// The density of the pictures in the build's art folder (pixels per layout pixel).
+constexpr int kBuiltPictureDensity = 2;
+
 class Pictures {
  public:
   explicit Pictures(Engine& engine);
 
-  // The folder holding the pictures (default: the repository's content/art).
+  // The folder of content/art (default: the repository's), for pictures kept as PNG.
   void set_folder(std::string folder);
   const std::string& folder() const { return folder_; }
+
+  // The folder the build rasterizes content/art's SVGs into (default: default_built_folder).
+  void set_built_folder(std::string folder);
+  const std::string& built_folder() const { return built_folder_; }
+
+  // The built folder new Pictures start with: one set by set_default_built_folder (the
+  // command line's --art-dir), else "art" beside the program when that folder exists (a
+  // build folder, or an installed game), else the build's own, compiled in.
+  static std::string default_built_folder();
+  static void set_default_built_folder(std::string folder);
 
   // The picture of that name, or null when it cannot be had (logged the first time).
   TexturePtr find(const std::string& name);
@@ -26,7 +42,13 @@ class Pictures {
  private:
   Engine* engine_;
   std::string folder_;
+  std::string built_folder_;
   std::map<std::string, TexturePtr, std::less<>> cache_;  // null: known to be missing
 };
+
+// Gives the fully transparent pixels next to visible ones the average colour of those
+// neighbours (alpha stays 0), so that filtering a scaled picture blends its edges toward
+// the picture's own colours instead of darkening them with the transparent pixels' black.
+void bleed_edges(Texture& t);
 
 }  // namespace hw

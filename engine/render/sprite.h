@@ -3,9 +3,9 @@
 // first, then the draw order, and z breaks ties (farther first); the frontmost object
 // under the pointer receives it.
 //
-// A picture (content/art/NAME.png, or a texture made in memory) is drawn centred on the
-// object at kPixelsPerUnit of its pixels per world unit, under the object's full world
-// transform; a negative x scale mirrors it. Without a picture, or when its file is missing
+// A picture (content/art/NAME.svg as built, a PNG, or a texture made in memory) is drawn
+// centred on the object at kPixelsPerUnit x its density of its pixels per world unit, under
+// the object's full world transform; a negative x scale mirrors it. Without a picture, or when its file is missing
 // or broken, the placeholder shape is drawn instead: a rect or ellipse of `size`, or the
 // polygon `points`, filled with the colour, with `label` written across it. The drawn
 // colour is color x material_color x the 2D light at each point (light.h).
@@ -24,6 +24,12 @@ enum class MaskInteraction { None, VisibleInside, VisibleOutside };
 enum class PlaceholderShape { None, Rect, Ellipse, Polygon };
 
 constexpr float kPixelsPerUnit = 100.0f;
+
+// The world size a picture is drawn at: its pixels over kPixelsPerUnit x its density.
+inline Vec2 picture_world_size(const Texture& t) {
+  const float ppu = kPixelsPerUnit * static_cast<float>(t.density > 0 ? t.density : 1);
+  return {static_cast<float>(t.width) / ppu, static_cast<float>(t.height) / ppu};
+}
 
 class Sprite : public Component {
  public:

@@ -22,8 +22,8 @@ SpriteOutline sprite_outline(const Sprite& sprite, Pictures& pictures, int segme
   out.picture = sprite.texture;
   if (!out.picture && !sprite.picture.empty()) out.picture = pictures.find(sprite.picture);
   if (out.picture && out.picture->width > 0 && out.picture->height > 0) {
-    const float hx = 0.5f * static_cast<float>(out.picture->width) / kPixelsPerUnit;
-    const float hy = 0.5f * static_cast<float>(out.picture->height) / kPixelsPerUnit;
+    const Vec2 size = picture_world_size(*out.picture);
+    const float hx = 0.5f * size.x, hy = 0.5f * size.y;
     out.half_size = {hx, hy};
     out.pieces.push_back({{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}});
     return out;

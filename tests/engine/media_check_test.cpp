@@ -35,7 +35,7 @@ class MediaCheck : public ::testing::Test {
     fs::remove_all(root);
     content = root / "content";
     fs::create_directories(content / "scenes");
-    png = bytes_of(fs::path(HW_SOURCE_DIR) / "content/art/Slot_pusto.png");
+    png = bytes_of(fs::path(HW_TEST_DIR) / "fixtures/art/picture.png");
     ogg = bytes_of(fs::path(HW_SOURCE_DIR) / "content/audio/music/Muzyka_start.ogg");
     wav = bytes_of(fs::path(HW_TEST_DIR) / "fixtures/audio/clips/beep.wav");
     ASSERT_GT(png.size(), 100u);

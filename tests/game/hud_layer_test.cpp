@@ -50,8 +50,9 @@ bool covers(const hw::Sprite& s, hw::Vec2 p) {
   return std::fabs(q.x) <= hx && std::fabs(q.y) <= hy;
 }
 
+// Sprites with a picture count too, by their placeholder's footprint, which their picture covers.
 bool opaque_shape(const hw::Sprite& s) {
-  return s.picture.empty() && !s.texture && s.mask == hw::MaskInteraction::None &&
+  return !s.texture && s.mask == hw::MaskInteraction::None &&
          (s.shape == hw::PlaceholderShape::Rect || s.shape == hw::PlaceholderShape::Ellipse) &&
          s.size.x > 0.0f && s.size.y > 0.0f;
 }
