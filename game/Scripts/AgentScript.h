@@ -86,7 +86,11 @@ class AgentScript : public hw::Script {
 AgentScript* find_AgentScript(hw::Engine& engine);
 
 // The reach test: the object and the player closer than `radius` in x and y (z ignored).
-bool player_within(const hw::GameObject& object, const hw::GameObject& player, float radius);
+// Most objects answer within arm's length, kReach; a script whose object is reached from
+// nearer or farther names its own radius kOwnReach and passes it.
+constexpr float kReach = 1.9f;
+bool player_within(const hw::GameObject& object, const hw::GameObject& player,
+                   float radius = kReach);
 
 // The player's two locks: `Stop_player` freezes him (he neither walks nor answers an object
 // that wants him free), `Otkluchit_lev_kn` swallows taps. Scripts set and clear them only

@@ -13,7 +13,6 @@
 
 namespace info_plate {
 
-constexpr float kReach = 1.9f;
 constexpr float kZakrytie = 0.2f;
 
 struct Otkrytie {

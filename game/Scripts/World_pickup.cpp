@@ -55,7 +55,7 @@ void World_pickup<Kind>::on_press() {
   if constexpr (Kind == PickupKind::Krylo || Kind == PickupKind::Ochki) {
     if (rychag_ukaz && rychag_ukaz->active_in_hierarchy()) return;
   }
-  if (!player || !player_within(game_object(), *player, kReach)) return;
+  if (!player || !player_within(game_object(), *player, kOwnReach)) return;
   if (!inventar_) {
     engine().log().error(game_object().name() + ": no inventory in this scene");
     return;
@@ -98,11 +98,12 @@ template class World_pickup<PickupKind::Kluch>;
 template class World_pickup<PickupKind::Lampa_0>;
 template class World_pickup<PickupKind::Lampa_1>;
 
-#define HW_PICKUP_COMMON                                                              \
-  HW_FIELD(AgScr)                                                                     \
-  HW_FIELD(inventar) HW_FIELD(inventar_) HW_FIELD(knopka_v_inventare)                 \
-      HW_FIELD(AgScr_Otkluchit_lev_kn) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(player) \
-          HW_METHOD(AgScr_Otkluchit_lev_kn_false) HW_METHOD(Invoke_raznoe)
+#define HW_PICKUP_COMMON                                                                           \
+  HW_FIELD(AgScr)                                                                                  \
+  HW_FIELD(inventar)                                                                               \
+  HW_FIELD(inventar_) HW_FIELD(knopka_v_inventare) HW_FIELD(AgScr_Otkluchit_lev_kn) HW_FIELD(myFx) \
+      HW_FIELD(Zvuk) HW_FIELD(player) HW_METHOD(AgScr_Otkluchit_lev_kn_false)                      \
+          HW_METHOD(Invoke_raznoe)
 HW_SCRIPT(Krylo, HW_PICKUP_COMMON HW_FIELD(rychag_ukaz))
 HW_SCRIPT(Ochki, HW_PICKUP_COMMON HW_FIELD(rychag_ukaz))
 HW_SCRIPT(Rychag_edu, HW_PICKUP_COMMON HW_FIELD(inventar_ukaz))

@@ -21,7 +21,7 @@ enum class PickupKind { Krylo, Ochki, Rychag_edu, Kran, Probka, Kluch, Lampa_0, 
 template <PickupKind Kind>
 class World_pickup : public hw::Script {
  public:
-  static constexpr float kReach = 1.6f;
+  static constexpr float kOwnReach = 1.6f;
   static constexpr float kTapLock = 0.2f;
   static constexpr float kVanish = 0.2f;
 

@@ -1,7 +1,6 @@
 #include "game/Scripts/All/Pustota.h"
 
 namespace {
-constexpr float kReach = 1.9f;
 constexpr float kTapLock = 0.2f;
 }  // namespace
 
@@ -12,7 +11,7 @@ void Pustota::on_start() {
 }
 
 void Pustota::on_press() {
-  if (!player_within(game_object(), *player, kReach) || blok) return;
+  if (!player_within(game_object(), *player) || blok) return;
   lock_taps(*AgScr, AgScr_Otkluchit_lev_kn);
   invoke(&Pustota::AgScr_Otkluchit_lev_kn_false, kTapLock);
   myFx->play_one_shot(Zvuk);

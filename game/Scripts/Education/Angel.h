@@ -21,7 +21,7 @@
 
 class Angel : public hw::Script {
  public:
-  static constexpr float kReach = 2.8f;
+  static constexpr float kOwnReach = 2.8f;
   static constexpr float kArrived = 0.2f;
   static constexpr int32_t kLoopPoints = 5;
 

@@ -14,7 +14,7 @@
 
 class Rychag_edu_magnit : public hw::Script {
  public:
-  static constexpr float kReach = 1.6f;
+  static constexpr float kOwnReach = 1.6f;
 
   hw::Ref<hw::AudioSource> myFx;
   hw::SoundRef Zvuk;

@@ -43,7 +43,7 @@ void Sumka::on_frame() {
 
 void Sumka::on_press() {
   if (etap != 2) return;
-  if (!player_within(game_object(), *player, kReach) || blok) return;
+  if (!player_within(game_object(), *player) || blok) return;
   lock_taps(*AgScr, AgScr_Otkluchit_lev_kn);
   invoke(&Sumka::AgScr_Otkluchit_lev_kn_false, kTapLock);
   myFx->play_one_shot(Zvuk);

@@ -16,7 +16,6 @@
 
 class Sumka : public hw::Script {
  public:
-  static constexpr float kReach = 1.9f;
   static constexpr float kSpeed = 7.0f;
   static constexpr float kArrived = 0.2f;
 

@@ -5,7 +5,6 @@
 #include "engine/core/engine.h"
 
 namespace {
-constexpr float kReach = 1.9f;
 constexpr float kOsvobozhdenie_1 = 0.5f;
 constexpr float kOsvobozhdenie_2 = 1.0f;
 
@@ -13,7 +12,7 @@ constexpr float kOsvobozhdenie_2 = 1.0f;
 template <class Knopka>
 bool Nazhatie(Knopka& k, std::string_view otkr, std::string_view zakr) {
   if (!k.AgScr || !k.player || player_locked(*k.AgScr, Lock::Moves)) return false;
-  if (!player_within(k.game_object(), *k.player, kReach)) return false;
+  if (!player_within(k.game_object(), *k.player)) return false;
   k.myFx->play_one_shot(k.Zvuk);
   k.myFx->play_one_shot(k.Zvuk_2);
   lock_player(*k.AgScr);

@@ -3,8 +3,7 @@
 #include "engine/core/engine.h"
 #include "game/Scripts/Menu/Game_data.h"
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void Dver_schkaf::on_start() {
   AgScr = find_AgentScript(engine());
@@ -12,7 +11,7 @@ void Dver_schkaf::on_start() {
 }
 
 void Dver_schkaf::on_press() {
-  if (blok || !player || !AgScr || !player_within(game_object(), *player, kReach)) return;
+  if (blok || !player || !AgScr || !player_within(game_object(), *player, kOwnReach)) return;
   blok = true;
   invoke(&Dver_schkaf::Blokirovka, kBlokirovka);
   lock_taps(*AgScr, AgScr_Otkluchit_lev_kn);

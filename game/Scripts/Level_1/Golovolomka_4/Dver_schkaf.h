@@ -12,7 +12,7 @@
 
 class Dver_schkaf : public hw::Script {
  public:
-  static constexpr float kReach = 1.8f;
+  static constexpr float kOwnReach = 1.8f;
   static constexpr float kTapLock = 0.2f;
   static constexpr float kBlokirovka = 0.5f;
 

@@ -21,7 +21,7 @@ class Kran_magnit;
 
 class Golovolomka_4 : public hw::Script {
  public:
-  static constexpr float kReach = 1.8f;
+  static constexpr float kOwnReach = 1.8f;
   static constexpr float kTapLock = 0.2f;
   static constexpr float kUgolOtkryt = -11.0f;
   static constexpr float kUgolZakryt = 48.0f;

@@ -10,7 +10,7 @@ void Zvuk_santehniki<Kind>::on_start() {
 
 template <ZvukKind Kind>
 void Zvuk_santehniki<Kind>::on_press() {
-  if (blok || !player || !AgScr || !player_within(game_object(), *player, kReach)) return;
+  if (blok || !player || !AgScr || !player_within(game_object(), *player, kOwnReach)) return;
   lock_taps(*AgScr, AgScr_Otkluchit_lev_kn);
   invoke(&Zvuk_santehniki::AgScr_Otkluchit_lev_kn_false, kTapLock);
   if (myFx) myFx->play_one_shot(Zvuk);
@@ -31,8 +31,9 @@ void Zvuk_santehniki<Kind>::AgScr_Otkluchit_lev_kn_false() {
 template class Zvuk_santehniki<ZvukKind::Bumaga>;
 template class Zvuk_santehniki<ZvukKind::Unitaz>;
 
-#define HW_ZVUK_FIELDS                                                                     \
-  HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(blok) HW_FIELD(AgScr) HW_FIELD(player)            \
-  HW_FIELD(AgScr_Otkluchit_lev_kn) HW_METHOD(Blokirovka) HW_METHOD(AgScr_Otkluchit_lev_kn_false)
+#define HW_ZVUK_FIELDS                                                                            \
+  HW_FIELD(myFx)                                                                                  \
+  HW_FIELD(Zvuk) HW_FIELD(blok) HW_FIELD(AgScr) HW_FIELD(player) HW_FIELD(AgScr_Otkluchit_lev_kn) \
+      HW_METHOD(Blokirovka) HW_METHOD(AgScr_Otkluchit_lev_kn_false)
 HW_SCRIPT(Zvuk_bumaga, HW_ZVUK_FIELDS)
 HW_SCRIPT(Zvuk_unitaz, HW_ZVUK_FIELDS)

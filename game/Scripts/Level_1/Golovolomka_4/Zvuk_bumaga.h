@@ -14,7 +14,7 @@ enum class ZvukKind { Bumaga, Unitaz };
 template <ZvukKind Kind>
 class Zvuk_santehniki : public hw::Script {
  public:
-  static constexpr float kReach = Kind == ZvukKind::Bumaga ? 1.4f : 1.8f;
+  static constexpr float kOwnReach = Kind == ZvukKind::Bumaga ? 1.4f : 1.8f;
   static constexpr float kTapLock = 0.2f;
   static constexpr float kBlokirovka = 3.0f;
 

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr float kPropusk = 1.0f;
-constexpr float kRadius = 3.0f;  // he answers a press from closer than this
+constexpr float kOwnReach = 3.0f;  // he answers a press from closer than this
 constexpr float kTapLock = 0.2f;
 constexpr float kZadacha = 2.0f;  // his wish stays shown this long
 constexpr float kVysota_pryzhka = 0.75f;
@@ -77,7 +77,7 @@ void Pers_1::on_frame() {
 
 void Pers_1::on_press() {
   if (pryzhok || blok) return;
-  if (!player_trans || !player_within(game_object(), *player_trans, kRadius)) return;
+  if (!player_trans || !player_within(game_object(), *player_trans, kOwnReach)) return;
   lock_taps(*AgScr, AgScr_Otkluchit_lev_kn);
   invoke(&Pers_1::AgScr_Otkluchit_lev_kn_false, kTapLock);
   myFx->play_one_shot(Zvuk_2);

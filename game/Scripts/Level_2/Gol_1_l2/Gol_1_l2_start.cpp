@@ -4,7 +4,6 @@
 #include "game/Scripts/Menu/Game_data.h"
 
 namespace {
-constexpr float kReach = 1.9f;
 constexpr float kStolby_off = 1.0f;
 
 void Vid(hw::GameObject* on, hw::GameObject* off) {
@@ -21,7 +20,7 @@ void Gol_1_l2_start::on_start() {
 
 void Gol_1_l2_start::on_press() {
   if (!AgScr || !player || player_locked(*AgScr, Lock::Moves) || Game_data::L2_Gol_1_OK) return;
-  if (!player_within(game_object(), *player, kReach)) return;
+  if (!player_within(game_object(), *player)) return;
   myFx->play_one_shot(Zvuk);
   lock_player(*AgScr);
   engine().instantiate(info_1_big, tochka->transform().position());

@@ -3,9 +3,7 @@
 #include "engine/core/engine.h"
 #include "game/Scripts/Menu/Game_data.h"
 
-namespace {
-constexpr float kReach = 1.9f;
-}  // namespace
+namespace {}  // namespace
 
 void Gol_2_l2_start::on_start() {
   player = engine().find_with_tag("Player");
@@ -14,7 +12,7 @@ void Gol_2_l2_start::on_start() {
 
 void Gol_2_l2_start::on_press() {
   if (!AgScr || !player || player_locked(*AgScr, Lock::Moves) || Game_data::L2_Gol_2_OK) return;
-  if (!player_within(game_object(), *player, kReach)) return;
+  if (!player_within(game_object(), *player)) return;
   myFx->play_one_shot(Zvuk);
   lock_player(*AgScr);
   engine().instantiate(Gol_2_l2_big, tochka->transform().position());

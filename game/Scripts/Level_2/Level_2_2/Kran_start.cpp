@@ -6,7 +6,7 @@
 #include "game/Scripts/Menu/Game_data.h"
 
 namespace {
-constexpr float kReach = 1.3f;
+constexpr float kOwnReach = 1.3f;
 constexpr float kSest = 0.2f;
 constexpr int32_t kSidit_v_budke = 2;
 constexpr const char* kSidit = "Player_sidit";
@@ -28,7 +28,7 @@ void Kran_start::on_press() {
   if (Tochka_dostup_niz &&
       player.transform().position().y <= Tochka_dostup_niz->transform().position().y)
     return;
-  if (!player_within(game_object(), player, kReach)) return;
+  if (!player_within(game_object(), player, kOwnReach)) return;
   if (myFx) myFx->play_one_shot(Zvuk);
   lock_player(*AgScr);
   hw::set_active(Stenka.get(), false);

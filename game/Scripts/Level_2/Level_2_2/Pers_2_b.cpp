@@ -8,7 +8,7 @@
 namespace {
 constexpr float kSpeed = 3.0f;
 constexpr float kGolova = 1.7f;
-constexpr float kReach = 3.0f;
+constexpr float kOwnReach = 3.0f;
 constexpr float kPrishel = 0.1f;
 constexpr float kZhdet = 7.0f;
 constexpr float kDialog = 2.0f;
@@ -75,7 +75,7 @@ bool Pers_2_b::Shag(const hw::GameObject& tochka) {
 
 void Pers_2_b::on_press() {
   if (!AgScr || !Player || player_locked(*AgScr, Lock::Moves)) return;
-  if (!player_within(game_object(), *Player, kReach)) return;
+  if (!player_within(game_object(), *Player, kOwnReach)) return;
   if (Etap == kStoit) {
     hw::set_active(Dialog_0.get(), true);
     AgScr->Stop_player_true_false_time(kStop);

@@ -86,7 +86,7 @@ bool Cherep::idti(hw::GameObject* o, const hw::GameObject* tochka, float v) {
 
 bool Cherep::player_u(const hw::GameObject* tochka, float radius) const {
   if (!AgScr || !tochka) return false;
-  return hw::distance_xy(AgScr->transform().position(), pos(tochka)) < radius;
+  return player_within(*tochka, AgScr->game_object(), radius);
 }
 
 void Cherep::derzhat_playera() {

@@ -20,7 +20,7 @@ class Cherep;
 
 class Skrutka : public hw::Script {
  public:
-  static constexpr float kReach = 1.5f;
+  static constexpr float kOwnReach = 1.5f;
   static constexpr float kZamorozka = 3.1f;
   static constexpr float kTemnota_on = 1.5f;
   static constexpr float kTemnota_off = 1.0f;

@@ -11,7 +11,7 @@
 
 class Gol_L3_1_3_start : public hw::Script {
  public:
-  static constexpr float kReach = 2.0f;
+  static constexpr float kOwnReach = 2.0f;
 
   hw::Ref<AgentScript> AgScr;
   hw::TemplateRef Gol_level_3_1_3_big;

@@ -100,7 +100,7 @@ void Gol_L3_1_5::on_start() {
 
 bool Gol_L3_1_5::ryadom() const {
   if (!AgScr || !tochka_predoh_invent) return false;
-  return hw::distance_xy(poz(AgScr->game_object()), poz(*tochka_predoh_invent)) <= kRuka;
+  return player_within(*tochka_predoh_invent, AgScr->game_object(), kRuka);
 }
 
 int32_t* Gol_L3_1_5::flag_of(const hw::GameObject* obj) const {

@@ -13,7 +13,7 @@ class Camera_for_Player;
 
 class Gol_L3_1_1_start : public hw::Script {
  public:
-  static constexpr float kReach = 2.7f;
+  static constexpr float kOwnReach = 2.7f;
   static constexpr float kZaderzhka = 0.5f;
 
   hw::Ref<AgentScript> AgScr;

@@ -14,7 +14,7 @@
 
 class Gol_L3_1_2_start : public hw::Script {
  public:
-  static constexpr float kReach = 1.3f;
+  static constexpr float kOwnReach = 1.3f;
 
   hw::Ref<AgentScript> AgScr;
   hw::TemplateRef Gol_level_3_1_2_big;

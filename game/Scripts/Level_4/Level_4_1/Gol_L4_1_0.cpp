@@ -6,7 +6,7 @@
 
 namespace {
 constexpr float kZaderzhkaKnopki = 0.2f;
-constexpr float kRadiusPodskazki = 2.5f;
+constexpr float kOwnReach = 2.5f;
 
 void postavit(hw::GameObject& knopka, bool& on, hw::Vec3 nach, const hw::GameObject& konec) {
   knopka.transform().set_position(on ? nach : konec.transform().position());
@@ -53,7 +53,7 @@ void Gol_L4_1_0::Knopka(hw::GameObject* obj) {
 
 void Gol_L4_1_0::Podskazka_mouse_down() {
   if (!AgScr || player_locked(*AgScr)) return;
-  if (!player_within(*podskazka, AgScr->game_object(), kRadiusPodskazki)) return;
+  if (!player_within(*podskazka, AgScr->game_object(), kOwnReach)) return;
   myFx->play_one_shot(Zvuk);
   lock_player(*AgScr);
   engine().instantiate_under(info_big, *tochka);

@@ -12,7 +12,7 @@ namespace {
 constexpr float kSpeed = 2.5f;
 constexpr float kTimePyzyr = 7.06f;
 constexpr int32_t kEmitters = 6;
-constexpr float kRadiusDveri = 2.6f;
+constexpr float kOwnReach = 2.6f;
 constexpr float kRadiusStarta = 2.0f;
 constexpr float kDopuskTochki = 0.1f;
 constexpr float kZaderzhkaEtapa = 0.2f;
@@ -35,8 +35,7 @@ constexpr std::array<Napravlenie, 4> kNapravlenia{{
 }};
 
 bool u_tochki(const AgentScript& AgScr, const hw::Ref<hw::GameObject>& tochka) {
-  return tochka && hw::distance_xy(AgScr.transform().position(), tochka->transform().position()) <
-                       kDopuskTochki;
+  return tochka && player_within(*tochka, AgScr.game_object(), kDopuskTochki);
 }
 
 void pokazat(const hw::Ref<hw::GameObject>& o, bool on) {
@@ -59,7 +58,7 @@ void Mehanizm::on_start() {
 
 void Mehanizm::Mehanizm_mouse_down() {
   if (!AgScr) return;
-  const bool blizko = player_within(game_object(), AgScr->game_object(), kRadiusDveri);
+  const bool blizko = player_within(game_object(), AgScr->game_object(), kOwnReach);
   if (dver_zakr && dver_zakr->active_self() && blizko) myFx->play_one_shot(Zvuk_2);
   const bool dver_otkryta = dver_otkr && dver_otkr->active_self();
   if (blizko && Game_data::L4_Gol_0_OK && dver_otkryta && !player_locked(*AgScr, Lock::Taps)) {

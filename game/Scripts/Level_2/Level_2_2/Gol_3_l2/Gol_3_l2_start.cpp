@@ -18,7 +18,7 @@ bool Gol_3_l2_start::player_ryadom(bool vyshe) const {
   const float y = transform().position().y;
   const float player_y = AgScr->transform().position().y;
   if (vyshe ? !(y < player_y) : !(y > player_y)) return false;
-  return player_within(game_object(), AgScr->game_object(), kReach);
+  return player_within(game_object(), AgScr->game_object(), kOwnReach);
 }
 
 void Gol_3_l2_start::zvuk(const hw::SoundRef& clip) {

@@ -23,7 +23,7 @@
 
 class Gol_3_l2_start : public hw::Script {
  public:
-  static constexpr float kReach = 1.7f;
+  static constexpr float kOwnReach = 1.7f;
   static constexpr float kStop_dver = 0.3f;  // the player stands still while a door moves
 
   hw::Ref<AgentScript> AgScr;
