@@ -20,6 +20,7 @@
 #include "engine/io/atomic_file.h"
 #include "engine/render/pictures.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/art_check.h"
 #include "engine/scene/content_source.h"
 #include "engine/scene/media_check.h"
 
@@ -59,6 +60,11 @@ std::string content_dir() {
     if (std::filesystem::is_directory(beside / "scenes", ec)) return beside.string();
   }
   return std::string(HW_SOURCE_DIR) + "/content";
+}
+
+// The game's scripts beside the content folder (the source tree's game/Scripts).
+std::string scripts_beside(const std::string& content) {
+  return (std::filesystem::path(content).parent_path() / "game" / "Scripts").string();
 }
 
 bool parse_int(const char* s, long long lo, long long hi, long long& out) {
@@ -171,7 +177,11 @@ int run_command_line(int argc, char** argv) {
     const bool built = source.check_all(error) && animations.check_all(error);
     if (!built) std::cerr << error << "\n";
     // Every picture and sound file is decoded too, and each broken one named.
-    const std::vector<std::string> media = check_media(run.content_dir);
+    std::vector<std::string> media = check_media(run.content_dir);
+    // ... and every picture content names has its file, and every art file is named (by
+    // content or by a script: the game's scripts beside the content folder).
+    for (std::string& p : check_art(run.content_dir, scripts_beside(run.content_dir)))
+      media.push_back(std::move(p));
     for (const std::string& problem : media) std::cerr << problem << "\n";
     if (!built || !media.empty()) return 1;
     std::cout << "content ok: " << run.content_dir << "\n";
