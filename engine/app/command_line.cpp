@@ -16,6 +16,7 @@
 #include "engine/app/save_command.h"
 #include "engine/app/scenario.h"
 #include "engine/app/windowed.h"
+#include "engine/audio/clip_use_check.h"
 #include "engine/core/log.h"
 #include "engine/io/atomic_file.h"
 #include "engine/render/pictures.h"
@@ -178,6 +179,8 @@ int run_command_line(int argc, char** argv) {
     if (!built) std::cerr << error << "\n";
     // Every picture and sound file is decoded too, and each broken one named.
     std::vector<std::string> media = check_media(run.content_dir);
+    // ... and every clip content names has its file, and every sound file is played.
+    for (std::string& p : check_clip_use(run.content_dir)) media.push_back(std::move(p));
     // ... and every picture content names has its file, and every art file is named (by
     // content or by a script: the game's scripts beside the content folder).
     for (std::string& p : check_art(run.content_dir, scripts_beside(run.content_dir)))
