@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
+#include "engine/core/scene.h"
+#include "engine/core/script.h"
 #include "engine/scene/content_source.h"
 
 namespace hw {
@@ -12,7 +17,48 @@ namespace hw {
 Audio::Audio(Engine& engine)
     : engine_(engine), clips_(engine.log()), backend_(make_silent_backend()) {
   clips_.set_folder(default_content_dir() + "/audio");
-  engine.add_frame_system("audio", [this](float) { advance(engine_.time().unscaled_delta); });
+  engine.add_frame_system("audio", [this](float) {
+    if (const Scene* scene = engine_.scene();
+        scene && (scene != prepared_scene_ || scene->build_index() != prepared_index_)) {
+      prepared_scene_ = scene;
+      prepared_index_ = scene->build_index();
+      prepare_scene(*scene);
+    }
+    advance(engine_.time().unscaled_delta);
+  });
+}
+
+namespace {
+
+// The clip names a sound field's value holds: a name, or a list of them.
+void sound_names(const Value& v, std::set<std::string>& out) {
+  if (v.kind == Value::Kind::String && !v.text.empty()) out.insert(v.text);
+  if (v.kind == Value::Kind::List)
+    for (const Value& item : v.list) sound_names(item, out);
+}
+
+void collect_clips(const GameObject& o, std::set<std::string>& out) {
+  for (const auto& c : o.components()) {
+    if (const auto* source = dynamic_cast<const AudioSource*>(c.get())) {
+      if (!source->clip().empty()) out.insert(source->clip());
+    } else if (const auto* script = dynamic_cast<const Script*>(c.get())) {
+      for (const FieldInfo& f : script->class_info().fields) {
+        const bool sound = f.kind == FieldKind::Sound ||
+                           (f.kind == FieldKind::List && f.element == FieldKind::Sound);
+        if (sound) sound_names(f.get(dynamic_cast<const void*>(script)), out);
+      }
+    }
+  }
+  for (const auto& child : o.children()) collect_clips(*child, out);
+}
+
+}  // namespace
+
+size_t Audio::prepare_scene(const Scene& scene) {
+  std::set<std::string> names;
+  for (const auto& root : scene.roots()) collect_clips(*root, names);
+  for (const std::string& name : names) backend_->prepare(clips_.get(name));
+  return names.size();
 }
 
 Audio::~Audio() {
@@ -28,6 +74,7 @@ void Audio::set_volume(float v) {
 void Audio::use_backend(std::unique_ptr<AudioBackend> backend) {
   for (AudioSource* s : sources_) s->detach_backend();
   backend_ = std::move(backend);
+  prepared_scene_ = nullptr;  // the new backend prepares the scene's clips afresh
   for (AudioSource* s : sources_) s->advance(0.0);
 }
 

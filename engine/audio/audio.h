@@ -20,6 +20,12 @@
 // Sources that ignore the pause (the background music, the pause menu's clicks) play on.
 // The master volume (0..1) scales every source that does not ignore the listener volume.
 // The pause, the master volume and the mixer's values persist across scene loads.
+//
+// Preparing. On the first audio pass of a newly loaded scene every clip it names (its
+// sound sources' clips and its scripts' sound fields, on active and inactive objects) is
+// looked up once and handed to the backend to prepare (decode, or open for streaming), so
+// that no sound waits for its file when it first plays and a missing or broken file is
+// reported when the scene loads, not when the player first hears the gap.
 #pragma once
 
 #include <memory>
@@ -34,6 +40,7 @@ namespace hw {
 
 class Engine;
 class AudioSource;
+class Scene;
 
 struct AudioSettings {
   std::string clip_folder;   // empty: the repository's content/audio
@@ -71,6 +78,10 @@ class Audio {
   // The frame pass: every registered source's voices advance by `seconds`.
   void advance(double seconds);
 
+  // Looks up and prepares every clip the scene names (see above); the frame pass calls it
+  // once per loaded scene. Returns the number of distinct clips.
+  size_t prepare_scene(const Scene& scene);
+
  private:
   Engine& engine_;
   ClipLibrary clips_;
@@ -79,6 +90,8 @@ class Audio {
   bool paused_ = false;
   float volume_ = 1.0f;
   std::vector<AudioSource*> sources_;
+  const Scene* prepared_scene_ = nullptr;  // the scene whose clips were prepared last
+  int prepared_index_ = -1;
 };
 
 // The engine's Audio, set up as asked: the clip folder, and with want_device the SDL_mixer

@@ -8,7 +8,10 @@
 //   SDL_mixer  one mixer channel per voice, the gain as the channel's volume. A looping
 //              voice that starts mid-clip plays a rotated copy of the clip (the tail, then
 //              the head), so that the loop stays seamless; a one-time voice that starts
-//              mid-clip plays the clip's tail in place.
+//              mid-clip plays the clip's tail in place. Clips are decoded once and kept.
+//              A clip of kStreamSeconds or longer (the music) is streamed from its file
+//              instead, on SDL_mixer's one music stream; while that is taken, another long
+//              clip is decoded like a short one.
 //
 // The rest of the engine never sees an SDL header: the SDL_mixer backend lives in its own
 // file behind make_sdl_mixer_backend.
@@ -26,6 +29,9 @@ class Log;
 // A voice in a backend; 0 is no voice (nothing was started).
 using VoiceHandle = uint64_t;
 
+// Clips at least this long are streamed by a device backend rather than decoded whole.
+constexpr double kStreamSeconds = 20.0;
+
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
@@ -41,6 +47,9 @@ class AudioBackend {
   // The engine's bookkeeping says a one-time voice has played to its end: forget it, but
   // let the device play out what it still holds of it.
   virtual void finish(VoiceHandle voice) = 0;
+  // Gets a clip ready to start without delay (decoded once, kept); the scene's clips are
+  // prepared when it loads, so the first play of a sound never waits for its file.
+  virtual void prepare(const AudioClip& /*clip*/) {}
 };
 
 std::unique_ptr<AudioBackend> make_silent_backend();

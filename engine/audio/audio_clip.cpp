@@ -93,8 +93,8 @@ const AudioClip& ClipLibrary::get(std::string_view name) {
       clip.tone_hz = tone_frequency(name);
       clip.seconds = kToneSeconds;
       std::snprintf(tone, sizeof tone, "%.2f s tone of %.0f Hz", kToneSeconds, clip.tone_hz);
-      log_.error(shown(f->second) + ": " + error + "; the sound \"" + clip.name +
-                 "\" plays as a generated " + tone + " instead");
+      log_.warning(shown(f->second) + ": " + error + "; the sound \"" + clip.name +
+                   "\" plays as a generated " + tone + " instead");
     }
   } else {
     clip.tone_hz = tone_frequency(name);

@@ -1,11 +1,14 @@
 // Sound clips by name. A clip is an OGG or WAV file anywhere under the clip folder
 // (content/audio), named by its file name without the extension ("Zvuk_lampa.ogg" is the
-// clip "Zvuk_lampa"). A name with no file is still a clip: a short generated tone, with a
-// pitch fixed by the name, so scenes can be played and tested before their sounds exist,
-// and a real file later replaces it without a change anywhere else. Each tone is reported
-// once, as an ordinary line of the engine log (not a warning: a sound still to be made is
-// not a fault); a file that cannot be read is reported once as an error naming the file
-// and the problem, and plays as a tone too.
+// clip "Zvuk_lampa"); the game's own are made by tools/sound/make-sounds.py.
+//
+// A file that cannot be read (a damaged download, a cut-off copy) plays as a short
+// generated tone with a pitch fixed by the name, so the game goes on and the moment stays
+// audible; it is reported once, as a warning naming the file and the problem.
+//
+// A name with no file at all plays as that tone too, reported once as an ordinary line of
+// the engine log: test scenes and content still being made use it. The game's content
+// never does: --check-content names every clip without a file (clip_use_check.h).
 #pragma once
 
 #include <cstdint>

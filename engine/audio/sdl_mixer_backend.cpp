@@ -1,13 +1,19 @@
 // The SDL_mixer backend: one mixer channel per voice. The device is opened in one fixed
 // format (44.1 kHz, 16-bit, stereo; SDL converts for the hardware), so that generated
-// tones and voice offsets are plain byte arithmetic.
+// tones and voice offsets are plain byte arithmetic. Long clips (the music) stream on
+// SDL_mixer's music stream instead of being decoded whole.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
@@ -30,6 +36,105 @@ struct LoadedClip {
   std::vector<int16_t> samples;  // a generated tone's own buffer
 };
 
+// Decoding off the main thread. prepare() queues a clip's file and a worker decodes it
+// into a chunk, so a scene's load does not wait for its sounds. take() hands a decoded
+// chunk over: a clip still queued is taken off the queue and decoded at once on the
+// caller's thread, one the worker is decoding is waited for. Mix_LoadWAV touches nothing
+// the mixing thread or the main thread uses (only the device format, fixed once open).
+class Decoder {
+ public:
+  Decoder()
+      : thread_(SDL_CreateThread(
+            [](void* self) {
+              static_cast<Decoder*>(self)->run();
+              return 0;
+            },
+            "hw-audio-decoder", this)) {}
+  ~Decoder() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_) SDL_WaitThread(thread_, nullptr);
+    for (auto& [name, d] : done_)
+      if (d.chunk) Mix_FreeChunk(d.chunk);
+  }
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+
+  // False when the worker could not start: the clip is then decoded when it first plays.
+  bool queue(const std::string& name, const std::string& path) {
+    if (!thread_) return false;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      queue_.push_back({name, path});
+    }
+    wake_.notify_all();
+    return true;
+  }
+
+  // The clip's chunk (null, with the reason in `error`, when it did not decode); false
+  // when it was never queued.
+  bool take(const std::string& name, Mix_Chunk*& chunk, std::string& error) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+      if (it->name != name) continue;
+      const std::string path = it->path;
+      queue_.erase(it);
+      lock.unlock();
+      chunk = Mix_LoadWAV(path.c_str());
+      if (!chunk) error = Mix_GetError();
+      return true;
+    }
+    finished_.wait(lock, [&] { return busy_ != name; });
+    auto d = done_.find(name);
+    if (d == done_.end()) return false;
+    chunk = d->second.chunk;
+    error = d->second.error;
+    done_.erase(d);
+    return true;
+  }
+
+ private:
+  struct Job {
+    std::string name, path;
+  };
+  struct Done {
+    Mix_Chunk* chunk = nullptr;
+    std::string error;
+  };
+
+  void run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+      if (stop_) break;
+      Job job = std::move(queue_.front());
+      queue_.pop_front();
+      busy_ = job.name;
+      lock.unlock();
+      Done d;
+      d.chunk = Mix_LoadWAV(job.path.c_str());
+      if (!d.chunk) d.error = Mix_GetError();  // SDL keeps errors per thread
+      lock.lock();
+      done_[job.name] = std::move(d);
+      busy_.clear();
+      finished_.notify_all();
+    }
+    lock.unlock();
+    SDL_TLSCleanup();  // what SDL keeps for this thread (a failed decode's error text)
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, finished_;
+  std::deque<Job> queue_;
+  std::map<std::string, Done> done_;
+  std::string busy_;  // the clip the worker decodes now
+  bool stop_ = false;
+  SDL_Thread* thread_;  // last: it starts once everything above exists
+};
+
 // What a mixer channel plays for us.
 struct Channel {
   VoiceHandle voice = 0;       // 0: free for a new voice once SDL has finished with it
@@ -44,6 +149,9 @@ class SdlMixerBackend : public AudioBackend {
   }
 
   ~SdlMixerBackend() override {
+    decoder_.reset();  // its worker may be inside SDL_mixer: done before the device closes
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
     Mix_HaltChannel(-1);
     for (Channel& c : channels_) release_view(c);
     for (auto& [name, clip] : clips_)
@@ -56,6 +164,9 @@ class SdlMixerBackend : public AudioBackend {
   std::string name() const override { return "SDL_mixer (" + driver_ + ")"; }
 
   VoiceHandle start(const AudioClip& clip, double offset, bool loop, float gain) override {
+    if (streams(clip) && music_voice_ == 0) {
+      if (VoiceHandle v = start_stream(clip, offset, loop, gain)) return v;
+    }
     Mix_Chunk* chunk = loaded(clip);
     if (!chunk || chunk->alen < kFrameBytes) return 0;
     const int ch = free_channel();
@@ -93,10 +204,16 @@ class SdlMixerBackend : public AudioBackend {
   }
 
   void set_gain(VoiceHandle voice, float gain) override {
+    if (voice != 0 && voice == music_voice_) Mix_VolumeMusic(volume_of(gain));
     if (auto it = voices_.find(voice); it != voices_.end()) Mix_Volume(it->second, volume_of(gain));
   }
 
   void stop(VoiceHandle voice) override {
+    if (voice != 0 && voice == music_voice_) {
+      Mix_HaltMusic();
+      music_voice_ = 0;
+      return;
+    }
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     Mix_HaltChannel(it->second);
@@ -105,6 +222,10 @@ class SdlMixerBackend : public AudioBackend {
   }
 
   void finish(VoiceHandle voice) override {
+    if (voice != 0 && voice == music_voice_) {
+      music_voice_ = 0;  // the stream plays out what it holds; the next start replaces it
+      return;
+    }
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     channels_[static_cast<size_t>(it->second)].voice = 0;  // reused once SDL is done with it
@@ -136,20 +257,68 @@ class SdlMixerBackend : public AudioBackend {
     return before;
   }
 
+  void prepare(const AudioClip& clip) override {
+    if (streams(clip)) {
+      open_stream(clip);
+    } else if (clip.is_tone()) {
+      loaded(clip);
+    } else if (!clips_.count(clip.name) && !queued_.count(clip.name) &&
+               decoder_->queue(clip.name, clip.path)) {
+      queued_.insert(clip.name);
+    }
+  }
+
+  // The music: long clips from a file stream rather than sit decoded in memory.
+  static bool streams(const AudioClip& clip) {
+    return !clip.is_tone() && clip.seconds >= kStreamSeconds;
+  }
+
+  // The stream of the clip, opened once (the file's headers only); null when SDL_mixer
+  // cannot open it, and the clip is then decoded like a short one.
+  Mix_Music* open_stream(const AudioClip& clip) {
+    if (music_ && music_clip_ == clip.name) return music_;
+    if (unstreamable_.count(clip.name)) return nullptr;
+    if (music_voice_ != 0) return nullptr;  // the stream is taken; it stays as it is
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = Mix_LoadMUS(clip.path.c_str());
+    music_clip_ = music_ ? clip.name : std::string();
+    if (!music_) unstreamable_.insert(clip.name);
+    return music_;
+  }
+
+  VoiceHandle start_stream(const AudioClip& clip, double offset, bool loop, float gain) {
+    Mix_Music* m = open_stream(clip);
+    if (!m) return 0;
+    Mix_VolumeMusic(volume_of(gain));
+    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) return 0;
+    if (offset > 0.0) Mix_SetMusicPosition(offset);
+    music_voice_ = ++last_voice_;
+    return music_voice_;
+  }
+
   Mix_Chunk* loaded(const AudioClip& clip) {
     auto it = clips_.find(clip.name);
     if (it != clips_.end()) return it->second.chunk;
     LoadedClip& l = clips_[clip.name];
-    if (clip.is_tone()) {
-      l.samples = tone_samples(clip.tone_hz, clip.seconds, kRate, kChannels);
-      l.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(l.samples.data()),
-                                  static_cast<Uint32>(l.samples.size() * sizeof(int16_t)));
-    } else {
-      l.chunk = Mix_LoadWAV(clip.path.c_str());
-      if (!l.chunk)
-        log_.error(clip.path + ": SDL_mixer cannot decode it (" + Mix_GetError() +
-                   "); the sound \"" + clip.name + "\" stays silent");
+    if (!clip.is_tone()) {
+      std::string error;
+      if (!queued_.count(clip.name) || !decoder_->take(clip.name, l.chunk, error)) {
+        l.chunk = Mix_LoadWAV(clip.path.c_str());
+        if (!l.chunk) error = Mix_GetError();
+      }
+      queued_.erase(clip.name);
+      if (l.chunk) return l.chunk;
+      // A file whose headers read well but whose audio does not decode: the name's tone
+      // plays instead, as for a file that cannot be read at all (audio_clip.h).
+      log_.warning(clip.path + ": SDL_mixer cannot decode it (" + error + "); the sound \"" +
+                   clip.name + "\" plays as a generated tone instead");
     }
+    const float hz = clip.is_tone() ? clip.tone_hz : tone_frequency(clip.name);
+    const double seconds = clip.is_tone() ? clip.seconds : kToneSeconds;
+    l.samples = tone_samples(hz, seconds, kRate, kChannels);
+    l.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(l.samples.data()),
+                                static_cast<Uint32>(l.samples.size() * sizeof(int16_t)));
     return l.chunk;
   }
 
@@ -158,6 +327,12 @@ class SdlMixerBackend : public AudioBackend {
   std::vector<Channel> channels_;
   std::map<VoiceHandle, int> voices_;
   std::map<std::string, LoadedClip> clips_;
+  Mix_Music* music_ = nullptr;  // the open stream, of the clip music_clip_
+  std::string music_clip_;
+  VoiceHandle music_voice_ = 0;  // the voice playing on the stream; 0 while it is free
+  std::set<std::string> unstreamable_;
+  std::set<std::string> queued_;  // clips handed to the decoder and not yet taken
+  std::unique_ptr<Decoder> decoder_ = std::make_unique<Decoder>();
   VoiceHandle last_voice_ = 0;
   bool warned_full_ = false;
 };

@@ -178,11 +178,11 @@ TEST(ClipLibrary, NamesWithoutAFileBecomeTonesWithOneOrdinaryLineEach) {
   EXPECT_NE(log.lines()[0].find("audio/clips"), std::string::npos) << log.lines()[0];
   EXPECT_EQ(log.lines()[0].rfind("WARNING", 0), std::string::npos) << log.lines()[0];
 
-  // A broken file is an error naming it, and plays as a tone.
+  // A broken file is one warning naming it, and plays as a tone.
   const hw::AudioClip& cracked = lib.get("cracked");
   lib.get("cracked");
   EXPECT_TRUE(cracked.is_tone());
-  EXPECT_EQ(count_lines(log, "ERROR: audio/clips/cracked.ogg: neither a WAV nor an Ogg file"), 1)
+  EXPECT_EQ(count_lines(log, "WARNING: audio/clips/cracked.ogg: neither a WAV nor an Ogg file"), 1)
       << log.lines().back();
   EXPECT_EQ(log.lines().size(), 3u);
 }
