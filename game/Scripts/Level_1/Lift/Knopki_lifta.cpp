@@ -148,31 +148,21 @@ void vniz_3_etahz::svoi_shagi() { invoke(&vniz_3_etahz::Zaderzhka, kZaderzhka_3)
 void vniz_3_etahz::Zaderzhka() { animator->play("etahz_3_cabina"); }
 
 // The shared methods are the base's; each button registers them as its own.
-#define HW_KNOPKA_METHOD(m) .method(#m, static_cast<void (Self::*)()>(&Self::m))
-#define HW_KNOPKA_KONEC                          \
-  HW_KNOPKA_METHOD(AgScr_Otkluchit_lev_kn_false) \
-  HW_KNOPKA_METHOD(Zaderhzka) HW_KNOPKA_METHOD(Zaderhzka_2) HW_KNOPKA_METHOD(Zaderhzka_3)
+#define HW_KNOPKA_KONEC                        \
+  HW_BASE_METHOD(AgScr_Otkluchit_lev_kn_false) \
+  HW_BASE_METHOD(Zaderhzka) HW_BASE_METHOD(Zaderhzka_2) HW_BASE_METHOD(Zaderhzka_3)
 
 // clang-format off
 HW_SCRIPT(vverh_1_etahz,
-    HW_FIELD(animator) HW_FIELD(AgScr) HW_FIELD(kab_lifta_) HW_FIELD(etazh_1_) HW_FIELD(pra_dv)
-    HW_FIELD(lev_dv) HW_FIELD(Player) HW_FIELD(Stenka_2_) HW_FIELD(tochka_v_cab)
-    HW_FIELD(tochka_v_cab_2) HW_FIELD(idet_podnytie) HW_FIELD(AgScr_Otkluchit_lev_kn)
-    HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(Zvuk_2) HW_FIELD(Zvuk_3) HW_KNOPKA_KONEC)
+    KNOPKA_LIFTA_POLYA HW_FIELD(kab_lifta_) HW_FIELD(etazh_1_) HW_FIELD(Stenka_2_)
+    HW_FIELD(tochka_v_cab_2) HW_KNOPKA_KONEC)
 HW_SCRIPT(vniz_2_etahz,
-    HW_FIELD(animator) HW_FIELD(AgScr) HW_FIELD(kab_lifta_) HW_FIELD(etazh_2_) HW_FIELD(pra_dv)
-    HW_FIELD(lev_dv) HW_FIELD(Player) HW_FIELD(Stenka_2_) HW_FIELD(tochka_v_cab)
-    HW_FIELD(tochka_v_cab_2) HW_FIELD(idet_podnytie) HW_FIELD(AgScr_Otkluchit_lev_kn)
-    HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(Zvuk_2) HW_FIELD(Zvuk_3) HW_KNOPKA_KONEC)
+    KNOPKA_LIFTA_POLYA HW_FIELD(kab_lifta_) HW_FIELD(etazh_2_) HW_FIELD(Stenka_2_)
+    HW_FIELD(tochka_v_cab_2) HW_KNOPKA_KONEC)
 HW_SCRIPT(vverh_2_etahz,
-    HW_FIELD(animator) HW_FIELD(AgScr) HW_FIELD(kab_lifta_) HW_FIELD(etazh_2_) HW_FIELD(pra_dv)
-    HW_FIELD(lev_dv) HW_FIELD(Player) HW_FIELD(tochka_v_cab) HW_FIELD(idet_podnytie)
-    HW_FIELD(AgScr_Otkluchit_lev_kn) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(Zvuk_2)
-    HW_FIELD(Zvuk_3) HW_KNOPKA_METHOD(AgScr_Otkluchit_lev_kn_false))
+    KNOPKA_LIFTA_POLYA HW_FIELD(kab_lifta_) HW_FIELD(etazh_2_)
+    HW_BASE_METHOD(AgScr_Otkluchit_lev_kn_false))
 HW_SCRIPT(vniz_3_etahz,
-    HW_FIELD(animator) HW_FIELD(AgScr) HW_FIELD(kab_lifta_3etahz_) HW_FIELD(etazh_3_)
-    HW_FIELD(pra_dv) HW_FIELD(lev_dv) HW_FIELD(Player) HW_FIELD(tochka_v_cab)
-    HW_FIELD(idet_podnytie) HW_FIELD(AgScr_Otkluchit_lev_kn) HW_FIELD(myFx) HW_FIELD(Zvuk)
-    HW_FIELD(Zvuk_2) HW_FIELD(Zvuk_3) HW_KNOPKA_METHOD(AgScr_Otkluchit_lev_kn_false)
-    HW_METHOD(Zaderzhka))
+    KNOPKA_LIFTA_POLYA HW_FIELD(kab_lifta_3etahz_) HW_FIELD(etazh_3_)
+    HW_BASE_METHOD(AgScr_Otkluchit_lev_kn_false) HW_METHOD(Zaderzhka))
 // clang-format on

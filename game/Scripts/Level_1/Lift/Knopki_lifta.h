@@ -24,12 +24,27 @@
 #include "game/Scripts/AgentScript.h"
 #include "game/Scripts/Level_1/Lift/etazh.h"
 #include "game/Scripts/Level_1/Lift/kab_lifta.h"
+#include "game/Scripts/Obshchie_polya.h"
 
-// What the four buttons share; `Knopka` is the button class, which declares the fields
-// (their names differ from button to button) and says which states it plays.
+// What the four buttons share, their common fields among it; `Knopka` is the button
+// class, which declares its cabin and floor (their names differ from button to button),
+// and says which states it plays.
 template <class Knopka>
 class Knopka_lifta : public hw::Script {
  public:
+  hw::Ref<hw::Animator> animator;
+  hw::Ref<AgentScript> AgScr;
+  hw::Ref<hw::GameObject> pra_dv;
+  hw::Ref<hw::GameObject> lev_dv;
+  hw::Ref<hw::GameObject> Player;
+  hw::Ref<hw::GameObject> tochka_v_cab;
+  bool idet_podnytie = false;
+  bool AgScr_Otkluchit_lev_kn = false;
+  hw::Ref<hw::AudioSource> myFx;
+  hw::SoundRef Zvuk;
+  hw::SoundRef Zvuk_2;
+  hw::SoundRef Zvuk_3;
+
   void on_start() override;
   void on_press() override;
   void on_frame() override;
@@ -55,22 +70,10 @@ class vverh_1_etahz : public Knopka_lifta<vverh_1_etahz> {
   static constexpr const char* kCabina = "etahz_1_cabina";
   static constexpr const char* kPribytie = "etahz_2_otkr";
 
-  hw::Ref<hw::Animator> animator;
-  hw::Ref<AgentScript> AgScr;
   hw::Ref<kab_lifta> kab_lifta_;
   hw::Ref<etazh_1> etazh_1_;
-  hw::Ref<hw::GameObject> pra_dv;
-  hw::Ref<hw::GameObject> lev_dv;
-  hw::Ref<hw::GameObject> Player;
   hw::Ref<hw::GameObject> Stenka_2_;
-  hw::Ref<hw::GameObject> tochka_v_cab;
   hw::Ref<hw::GameObject> tochka_v_cab_2;
-  bool idet_podnytie = false;
-  bool AgScr_Otkluchit_lev_kn = false;
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
-  hw::SoundRef Zvuk_2;
-  hw::SoundRef Zvuk_3;
 
   hw::Ref<kab_lifta>& kabina() { return kab_lifta_; }
   hw::Ref<etazh_1>& dveri() { return etazh_1_; }
@@ -87,22 +90,10 @@ class vniz_2_etahz : public Knopka_lifta<vniz_2_etahz> {
   static constexpr const char* kCabina = "etahz_1_cabina_vniz";
   static constexpr const char* kPribytie = "etahz_1_otkr";
 
-  hw::Ref<hw::Animator> animator;
-  hw::Ref<AgentScript> AgScr;
   hw::Ref<kab_lifta> kab_lifta_;
   hw::Ref<etazh_2> etazh_2_;
-  hw::Ref<hw::GameObject> pra_dv;
-  hw::Ref<hw::GameObject> lev_dv;
-  hw::Ref<hw::GameObject> Player;
   hw::Ref<hw::GameObject> Stenka_2_;
-  hw::Ref<hw::GameObject> tochka_v_cab;
   hw::Ref<hw::GameObject> tochka_v_cab_2;
-  bool idet_podnytie = false;
-  bool AgScr_Otkluchit_lev_kn = false;
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
-  hw::SoundRef Zvuk_2;
-  hw::SoundRef Zvuk_3;
 
   hw::Ref<kab_lifta>& kabina() { return kab_lifta_; }
   hw::Ref<etazh_2>& dveri() { return etazh_2_; }
@@ -118,20 +109,8 @@ class vverh_2_etahz : public Knopka_lifta<vverh_2_etahz> {
   static constexpr const char* kZakr = "etahz_2_zakr";
   static constexpr const char* kCabina = "etahz_2_cabina";
 
-  hw::Ref<hw::Animator> animator;
-  hw::Ref<AgentScript> AgScr;
   hw::Ref<kab_lifta> kab_lifta_;
   hw::Ref<etazh_2> etazh_2_;
-  hw::Ref<hw::GameObject> pra_dv;
-  hw::Ref<hw::GameObject> lev_dv;
-  hw::Ref<hw::GameObject> Player;
-  hw::Ref<hw::GameObject> tochka_v_cab;
-  bool idet_podnytie = false;
-  bool AgScr_Otkluchit_lev_kn = false;
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
-  hw::SoundRef Zvuk_2;
-  hw::SoundRef Zvuk_3;
 
   hw::Ref<kab_lifta>& kabina() { return kab_lifta_; }
   hw::Ref<etazh_2>& dveri() { return etazh_2_; }
@@ -146,23 +125,20 @@ class vniz_3_etahz : public Knopka_lifta<vniz_3_etahz> {
   static constexpr const char* kZakr = "etahz_3_zakr";
   static constexpr const char* kCabina = nullptr;  // played by "Zaderzhka", once shut
 
-  hw::Ref<hw::Animator> animator;
-  hw::Ref<AgentScript> AgScr;
   hw::Ref<kab_lifta_3etahz> kab_lifta_3etahz_;
   hw::Ref<etazh_3> etazh_3_;
-  hw::Ref<hw::GameObject> pra_dv;
-  hw::Ref<hw::GameObject> lev_dv;
-  hw::Ref<hw::GameObject> Player;
-  hw::Ref<hw::GameObject> tochka_v_cab;
-  bool idet_podnytie = false;
-  bool AgScr_Otkluchit_lev_kn = false;
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
-  hw::SoundRef Zvuk_2;
-  hw::SoundRef Zvuk_3;
 
   hw::Ref<kab_lifta_3etahz>& kabina() { return kab_lifta_3etahz_; }
   hw::Ref<etazh_3>& dveri() { return etazh_3_; }
   void svoi_shagi();  // the entry point to scene 4 ends the ride
   void Zaderzhka();
 };
+
+// The base's fields, for each button's registration.
+// clang-format off
+#define KNOPKA_LIFTA_POLYA                                                                 \
+  HW_BASE_FIELD(animator) HW_BASE_FIELD(AgScr) HW_BASE_FIELD(pra_dv) HW_BASE_FIELD(lev_dv) \
+  HW_BASE_FIELD(Player) HW_BASE_FIELD(tochka_v_cab) HW_BASE_FIELD(idet_podnytie)           \
+  HW_BASE_FIELD(AgScr_Otkluchit_lev_kn) HW_BASE_FIELD(myFx) HW_BASE_FIELD(Zvuk)            \
+  HW_BASE_FIELD(Zvuk_2) HW_BASE_FIELD(Zvuk_3)
+// clang-format on
