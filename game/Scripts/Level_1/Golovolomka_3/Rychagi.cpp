@@ -71,108 +71,82 @@ namespace {
 hw::Transform& ruchka(hw::GameObject* obj, const hw::Ref<hw::GameObject>& rychag) {
   return obj ? obj->transform() : rychag->transform();
 }
-
-// What every lever does after its packs have moved: the guard, the rattle, the release of
-// the guard 0.1 s later.
-template <class T>
-void posle_shaga(T& r) {
-  r.zaderzhka = true;
-  r.myFx->play_one_shot(r.Zvuk_zep);
-  r.invoke(&T::Zaderhzka, gol_3::kZaderzhka);
-}
-
-template <class T>
-void otpustit(T& r) {
-  r.myFx->play_one_shot(r.Zvuk);
-  gol_3::Otpustit(r.rychag->transform(), r.Dvizh_pachki);
-}
 }  // namespace
 
-// ---- Rychag_1 ----
+// ---- what every lever does ----
 
-void Rychag_1::on_start() {
+template <class R>
+void Rychag_zepi<R>::on_start() {
   Gol_3 = engine().find_component<Golovolomka_3>("Golovolomka_3");
-  k = 1.0f;
+  self().napravlenia();
 }
 
-void Rychag_1::on_fixed_step() {
+// After its packs have moved: the guard, the rattle, the release of the guard 0.1 s later.
+template <class R>
+void Rychag_zepi<R>::on_fixed_step() {
   if (!Dvizh_pachki || zaderzhka) return;
-  gol_3::Shag({{zep_3.get(), pachka_3.get(), smechenie, &k}});
-  posle_shaga(*this);
+  self().shag();
+  zaderzhka = true;
+  myFx->play_one_shot(Zvuk_zep);
+  invoke(&Rychag_zepi::Zaderhzka, gol_3::kZaderzhka);
 }
 
-void Rychag_1::on_release() { otpustit(*this); }
+template <class R>
+void Rychag_zepi<R>::on_release() {
+  myFx->play_one_shot(Zvuk);
+  gol_3::Otpustit(rychag->transform(), Dvizh_pachki);
+}
 
-void Rychag_1::Set_Drag(hw::GameObject* obj) {
+template <class R>
+void Rychag_zepi<R>::Set_Drag(hw::GameObject* obj) {
   gol_3::Povorot(engine(), ruchka(obj, rychag), Dvizh_pachki);
 }
 
-void Rychag_1::Zaderhzka() { zaderzhka = false; }
+template <class R>
+void Rychag_zepi<R>::Zaderhzka() {
+  zaderzhka = false;
+}
 
-// ---- Rychag_2 ----
+template class Rychag_zepi<Rychag_1>;
+template class Rychag_zepi<Rychag_2>;
+template class Rychag_zepi<Rychag_3>;
 
-void Rychag_2::on_start() {
-  Gol_3 = engine().find_component<Golovolomka_3>("Golovolomka_3");
+// ---- each lever's packs ----
+
+void Rychag_1::napravlenia() { k = 1.0f; }
+
+void Rychag_1::shag() { gol_3::Shag({{zep_3.get(), pachka_3.get(), smechenie, &k}}); }
+
+void Rychag_2::napravlenia() {
   k = 1.0f;
   k_2 = 1.0f;
   k_3 = -1.0f;
 }
 
-void Rychag_2::on_fixed_step() {
-  if (!Dvizh_pachki || zaderzhka) return;
+void Rychag_2::shag() {
   gol_3::Shag({{zep_3.get(), pachka_3.get(), smechenie, &k},
                {zep_1.get(), pachka_1.get(), smechenie_2, &k_2},
                {zep_2.get(), pachka_2.get(), smechenie_3, &k_3}});
-  posle_shaga(*this);
 }
 
-void Rychag_2::on_release() { otpustit(*this); }
-
-void Rychag_2::Set_Drag(hw::GameObject* obj) {
-  gol_3::Povorot(engine(), ruchka(obj, rychag), Dvizh_pachki);
-}
-
-void Rychag_2::Zaderhzka() { zaderzhka = false; }
-
-// ---- Rychag_3 ----
-
-void Rychag_3::on_start() {
-  Gol_3 = engine().find_component<Golovolomka_3>("Golovolomka_3");
+void Rychag_3::napravlenia() {
   k = 1.0f;
   k_2 = -1.0f;
 }
 
-void Rychag_3::on_fixed_step() {
-  if (!Dvizh_pachki || zaderzhka) return;
+void Rychag_3::shag() {
   gol_3::Shag({{zep_3.get(), pachka_3.get(), smechenie, &k},
                {zep_1.get(), pachka_1.get(), smechenie_2, &k_2}});
-  posle_shaga(*this);
 }
-
-void Rychag_3::on_release() { otpustit(*this); }
-
-void Rychag_3::Set_Drag(hw::GameObject* obj) {
-  gol_3::Povorot(engine(), ruchka(obj, rychag), Dvizh_pachki);
-}
-
-void Rychag_3::Zaderhzka() { zaderzhka = false; }
 
 // clang-format off
-HW_SCRIPT(Rychag_1,
-    HW_FIELD(rychag) HW_FIELD(zep_3) HW_FIELD(pachka_3) HW_FIELD(Dvizh_pachki)
-    HW_FIELD(zaderzhka) HW_FIELD(smechenie) HW_FIELD(k) HW_FIELD(myFx) HW_FIELD(Zvuk)
-    HW_FIELD(Zvuk_zep) HW_FIELD(Gol_3) HW_METHOD(Set_Drag) HW_METHOD(Zaderhzka))
+HW_SCRIPT(Rychag_1, RYCHAG_POLYA RYCHAG_METODY)
 
 HW_SCRIPT(Rychag_2,
-    HW_FIELD(rychag) HW_FIELD(zep_3) HW_FIELD(pachka_3) HW_FIELD(zep_1) HW_FIELD(pachka_1)
-    HW_FIELD(zep_2) HW_FIELD(pachka_2) HW_FIELD(Dvizh_pachki) HW_FIELD(zaderzhka)
-    HW_FIELD(smechenie) HW_FIELD(smechenie_2) HW_FIELD(smechenie_3) HW_FIELD(k) HW_FIELD(k_2)
-    HW_FIELD(k_3) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(Zvuk_zep) HW_FIELD(Gol_3)
-    HW_METHOD(Set_Drag) HW_METHOD(Zaderhzka))
+    RYCHAG_POLYA HW_FIELD(zep_1) HW_FIELD(pachka_1) HW_FIELD(zep_2) HW_FIELD(pachka_2)
+    HW_FIELD(smechenie_2) HW_FIELD(smechenie_3) HW_FIELD(k_2) HW_FIELD(k_3) RYCHAG_METODY)
 
 HW_SCRIPT(Rychag_3,
-    HW_FIELD(rychag) HW_FIELD(zep_3) HW_FIELD(pachka_3) HW_FIELD(zep_1) HW_FIELD(pachka_1)
-    HW_FIELD(Dvizh_pachki) HW_FIELD(zaderzhka) HW_FIELD(smechenie) HW_FIELD(smechenie_2)
-    HW_FIELD(k) HW_FIELD(k_2) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(Zvuk_zep) HW_FIELD(Gol_3)
-    HW_METHOD(Set_Drag) HW_METHOD(Zaderhzka))
+    RYCHAG_POLYA HW_FIELD(zep_1) HW_FIELD(pachka_1) HW_FIELD(smechenie_2) HW_FIELD(k_2)
+    RYCHAG_METODY)
 // clang-format on

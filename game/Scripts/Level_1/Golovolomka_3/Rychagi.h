@@ -21,6 +21,7 @@
 #include "engine/audio/sound_ref.h"
 #include "engine/core/script.h"
 #include "game/Scripts/Level_1/Golovolomka_3/Golovolomka_3.h"
+#include "game/Scripts/Obshchie_polya.h"
 
 namespace gol_3 {
 
@@ -44,7 +45,12 @@ inline constexpr float kZaderzhka = 0.1f;
 
 }  // namespace gol_3
 
-class Rychag_1 : public hw::Script {
+// What the three levers share: the handle, the chain and pack 3 that each of them moves,
+// the guard, the sounds; the drag, the release and the fixed step. `R` is the lever, which
+// adds its other packs, moves its packs (`shag()`) and sets its directions when it starts
+// (`napravlenia()`).
+template <class R>
+class Rychag_zepi : public hw::Script {
  public:
   hw::Ref<hw::GameObject> rychag;
   hw::Ref<hw::GameObject> zep_3;
@@ -64,60 +70,48 @@ class Rychag_1 : public hw::Script {
 
   void Set_Drag(hw::GameObject* obj);
   void Zaderhzka();
+
+ private:
+  R& self() { return static_cast<R&>(*this); }
 };
 
-class Rychag_2 : public hw::Script {
+class Rychag_1 : public Rychag_zepi<Rychag_1> {
  public:
-  hw::Ref<hw::GameObject> rychag;
-  hw::Ref<hw::GameObject> zep_3;
-  hw::Ref<hw::GameObject> pachka_3;
+  void napravlenia();
+  void shag();
+};
+
+class Rychag_2 : public Rychag_zepi<Rychag_2> {
+ public:
   hw::Ref<hw::GameObject> zep_1;
   hw::Ref<hw::GameObject> pachka_1;
   hw::Ref<hw::GameObject> zep_2;
   hw::Ref<hw::GameObject> pachka_2;
-  bool Dvizh_pachki = false;
-  bool zaderzhka = false;
-  float smechenie = 0.1f;
   float smechenie_2 = 0.17f;
   float smechenie_3 = 0.22f;
-  float k = 1.0f;
   float k_2 = 1.0f;
   float k_3 = -1.0f;
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
-  hw::SoundRef Zvuk_zep;
-  hw::Ref<Golovolomka_3> Gol_3;
 
-  void on_start() override;
-  void on_fixed_step() override;
-  void on_release() override;
-
-  void Set_Drag(hw::GameObject* obj);
-  void Zaderhzka();
+  void napravlenia();
+  void shag();
 };
 
-class Rychag_3 : public hw::Script {
+class Rychag_3 : public Rychag_zepi<Rychag_3> {
  public:
-  hw::Ref<hw::GameObject> rychag;
-  hw::Ref<hw::GameObject> zep_3;
-  hw::Ref<hw::GameObject> pachka_3;
   hw::Ref<hw::GameObject> zep_1;
   hw::Ref<hw::GameObject> pachka_1;
-  bool Dvizh_pachki = false;
-  bool zaderzhka = false;
-  float smechenie = 0.1f;
   float smechenie_2 = 0.2f;
-  float k = 1.0f;
   float k_2 = -1.0f;
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
-  hw::SoundRef Zvuk_zep;
-  hw::Ref<Golovolomka_3> Gol_3;
 
-  void on_start() override;
-  void on_fixed_step() override;
-  void on_release() override;
-
-  void Set_Drag(hw::GameObject* obj);
-  void Zaderhzka();
+  void napravlenia();
+  void shag();
 };
+
+// The base's fields and methods, for each lever's registration.
+// clang-format off
+#define RYCHAG_POLYA                                                                             \
+  HW_BASE_FIELD(rychag) HW_BASE_FIELD(zep_3) HW_BASE_FIELD(pachka_3) HW_BASE_FIELD(Dvizh_pachki) \
+  HW_BASE_FIELD(zaderzhka) HW_BASE_FIELD(smechenie) HW_BASE_FIELD(k) HW_BASE_FIELD(myFx)         \
+  HW_BASE_FIELD(Zvuk) HW_BASE_FIELD(Zvuk_zep) HW_BASE_FIELD(Gol_3)
+#define RYCHAG_METODY HW_BASE_METHOD(Set_Drag) HW_BASE_METHOD(Zaderhzka)
+// clang-format on
