@@ -6,8 +6,7 @@
 #include "game/Scripts/Menu/Game_data.h"
 
 void Gol_2_knopka_1::on_start() {
-  gol_2_sensor_ = engine().find_component<Gol_2_sensor>("Knopki");
-  AgScr = find_AgentScript(engine());
+  najti_pult();
   if (Game_data::L1_knopka_1_vkl) {
     animator->play("Knopka_1_speed");
     animator->play("Dver_speed");
@@ -34,7 +33,5 @@ void Gol_2_knopka_1::vkl_player() { gol_2::knopka_vkl_player(*this); }
 
 // clang-format off
 HW_SCRIPT(Gol_2_knopka_1,
-    HW_FIELD(animator) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(Zvuk_2) HW_FIELD(gol_2_sensor_)
-    HW_FIELD(AgScr) HW_FIELD(blok_knopki) HW_FIELD(AgScr_Otkluchit_lev_kn)
-    HW_METHOD(Blokirovka) HW_METHOD(vkl_player))
+    KNOPKA_PULTA_POLYA HW_FIELD(Zvuk_2) HW_METHOD(Blokirovka) HW_METHOD(vkl_player))
 // clang-format on

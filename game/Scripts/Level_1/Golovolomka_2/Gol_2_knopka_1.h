@@ -10,18 +10,12 @@
 #include "engine/audio/sound_ref.h"
 #include "engine/core/script.h"
 #include "game/Scripts/AgentScript.h"
+#include "game/Scripts/Level_1/Golovolomka_2/Gol_2_knopka.h"
 #include "game/Scripts/Level_1/Golovolomka_2/Gol_2_sensor.h"
 
-class Gol_2_knopka_1 : public hw::Script {
+class Gol_2_knopka_1 : public gol_2::Knopka_pulta {
  public:
-  hw::Ref<hw::Animator> animator;
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
   hw::SoundRef Zvuk_2;
-  hw::Ref<Gol_2_sensor> gol_2_sensor_;
-  hw::Ref<AgentScript> AgScr;
-  bool blok_knopki = false;
-  bool AgScr_Otkluchit_lev_kn = false;
 
   void on_start() override;
   void on_press() override;

@@ -6,8 +6,7 @@
 #include "game/Scripts/Menu/Game_data.h"
 
 void Gol_2_knopka_2::on_start() {
-  gol_2_sensor_ = engine().find_component<Gol_2_sensor>("Knopki");
-  AgScr = find_AgentScript(engine());
+  najti_pult();
   if (Game_data::L1_knopka_2_vkl) animator->play("Knopka_2_speed");
 }
 
@@ -23,8 +22,5 @@ void Gol_2_knopka_2::Blokirovka() { gol_2::knopka_Blokirovka(*this); }
 void Gol_2_knopka_2::vkl_player() { gol_2::knopka_vkl_player(*this); }
 
 // clang-format off
-HW_SCRIPT(Gol_2_knopka_2,
-    HW_FIELD(animator) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(gol_2_sensor_) HW_FIELD(AgScr)
-    HW_FIELD(blok_knopki) HW_FIELD(AgScr_Otkluchit_lev_kn) HW_METHOD(Blokirovka)
-    HW_METHOD(vkl_player))
+HW_SCRIPT(Gol_2_knopka_2, KNOPKA_PULTA_POLYA HW_METHOD(Blokirovka) HW_METHOD(vkl_player))
 // clang-format on

@@ -9,8 +9,7 @@ constexpr float kOstorozhno = 4.0f;
 }  // namespace
 
 void Gol_2_knopka_3::on_start() {
-  gol_2_sensor_ = engine().find_component<Gol_2_sensor>("Knopki");
-  AgScr = find_AgentScript(engine());
+  najti_pult();
   gol_2_big_ = engine().find_component<Gol_2_big>("Korpus");
   // The bar goes up whenever the machine is started, wherever that happened.
   if (Game_data::L1_Gol_2_rychag == 0) {
@@ -58,9 +57,7 @@ void Gol_2_knopka_3::vkl_player() { unlock_taps(*AgScr, AgScr_Otkluchit_lev_kn);
 
 // clang-format off
 HW_SCRIPT(Gol_2_knopka_3,
-    HW_FIELD(animator) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(Zvuk_2) HW_FIELD(Zvuk_3)
-    HW_FIELD(gol_2_sensor_) HW_FIELD(osotrozhno_) HW_FIELD(blok_knopki)
-    HW_FIELD(blok_knopki_ostorozhno) HW_FIELD(pult_vnizu) HW_FIELD(AgScr) HW_FIELD(gol_2_big_)
-    HW_FIELD(Gol_2_rychag) HW_FIELD(AgScr_Otkluchit_lev_kn) HW_METHOD(Osotrozhno_off)
-    HW_METHOD(vkl_player))
+    KNOPKA_PULTA_POLYA HW_FIELD(Zvuk_2) HW_FIELD(Zvuk_3) HW_FIELD(osotrozhno_)
+    HW_FIELD(blok_knopki_ostorozhno) HW_FIELD(pult_vnizu) HW_FIELD(gol_2_big_)
+    HW_FIELD(Gol_2_rychag) HW_METHOD(Osotrozhno_off) HW_METHOD(vkl_player))
 // clang-format on

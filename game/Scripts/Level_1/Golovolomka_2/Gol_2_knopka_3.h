@@ -14,24 +14,18 @@
 #include "engine/core/script.h"
 #include "game/Scripts/AgentScript.h"
 #include "game/Scripts/Level_1/Golovolomka_2/Gol_2_big.h"
+#include "game/Scripts/Level_1/Golovolomka_2/Gol_2_knopka.h"
 #include "game/Scripts/Level_1/Golovolomka_2/Gol_2_sensor.h"
 
-class Gol_2_knopka_3 : public hw::Script {
+class Gol_2_knopka_3 : public gol_2::Knopka_pulta {
  public:
-  hw::Ref<hw::Animator> animator;
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
-  hw::SoundRef Zvuk_2;  // warning
-  hw::SoundRef Zvuk_3;  // bar motor
-  hw::Ref<Gol_2_sensor> gol_2_sensor_;
+  hw::SoundRef Zvuk_2;                  // warning
+  hw::SoundRef Zvuk_3;                  // bar motor
   hw::Ref<hw::GameObject> osotrozhno_;  // the caution sign
-  bool blok_knopki = false;
   bool blok_knopki_ostorozhno = false;
   bool pult_vnizu = false;
-  hw::Ref<AgentScript> AgScr;
   hw::Ref<Gol_2_big> gol_2_big_;
   int32_t Gol_2_rychag = 0;
-  bool AgScr_Otkluchit_lev_kn = false;
 
   void on_start() override;
   void on_press() override;
