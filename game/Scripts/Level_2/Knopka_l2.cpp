@@ -7,25 +7,22 @@
 namespace {
 constexpr float kOsvobozhdenie_1 = 0.5f;
 constexpr float kOsvobozhdenie_2 = 1.0f;
-
-// The press shared by both buttons; false when the press is refused.
-template <class Knopka>
-bool Nazhatie(Knopka& k, std::string_view otkr, std::string_view zakr) {
-  if (!k.AgScr || !k.player || player_locked(*k.AgScr, Lock::Moves)) return false;
-  if (!player_within(k.game_object(), *k.player)) return false;
-  k.myFx->play_one_shot(k.Zvuk);
-  k.myFx->play_one_shot(k.Zvuk_2);
-  lock_player(*k.AgScr);
-  k.anim->play(k.Perekluchatel ? zakr : otkr);
-  k.Perekluchatel = !k.Perekluchatel;
-  return true;
-}
-
-void Osvobodit(AgentScript* AgScr) {
-  if (!AgScr) return;
-  release_player(*AgScr);
-}
 }  // namespace
+
+void Knopka_dveri_l2::nazhatie(std::string_view otkr, std::string_view zakr, float osvobozhdenie) {
+  if (!AgScr || !player || player_locked(*AgScr, Lock::Moves)) return;
+  if (!player_within(game_object(), *player)) return;
+  myFx->play_one_shot(Zvuk);
+  myFx->play_one_shot(Zvuk_2);
+  lock_player(*AgScr);
+  anim->play(Perekluchatel ? zakr : otkr);
+  Perekluchatel = !Perekluchatel;
+  invoke(&Knopka_dveri_l2::Vkl_player, osvobozhdenie);
+}
+
+void Knopka_dveri_l2::Vkl_player() {
+  if (AgScr) release_player(*AgScr);
+}
 
 void Knopka_1_l2::on_start() {
   player = engine().find_with_tag("Player");
@@ -34,31 +31,17 @@ void Knopka_1_l2::on_start() {
   Perekluchatel = false;
 }
 
-void Knopka_1_l2::on_press() {
-  if (Nazhatie(*this, "Dver_l2_2", "Dver_l2_2_minus"))
-    invoke(&Knopka_1_l2::Vkl_player, kOsvobozhdenie_1);
-}
-
-void Knopka_1_l2::Vkl_player() { Osvobodit(AgScr); }
+void Knopka_1_l2::on_press() { nazhatie("Dver_l2_2", "Dver_l2_2_minus", kOsvobozhdenie_1); }
 
 void Knopka_2_l2::on_start() {
   player = engine().find_with_tag("Player");
   AgScr = find_AgentScript(engine());
 }
 
-void Knopka_2_l2::on_press() {
-  if (Nazhatie(*this, "Dver_l2_N2", "Dver_l2_N2_minus"))
-    invoke(&Knopka_2_l2::Vkl_player, kOsvobozhdenie_2);
-}
-
-void Knopka_2_l2::Vkl_player() { Osvobodit(AgScr); }
+void Knopka_2_l2::on_press() { nazhatie("Dver_l2_N2", "Dver_l2_N2_minus", kOsvobozhdenie_2); }
 
 // clang-format off
 HW_SCRIPT(Knopka_1_l2,
-    HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(Zvuk_2) HW_FIELD(player) HW_FIELD(AgScr) HW_FIELD(anim)
-    HW_FIELD(Dver_N1) HW_FIELD(Dver_N2_1) HW_FIELD(Dver_N2_2) HW_FIELD(Perekluchatel)
-    HW_METHOD(Vkl_player))
-HW_SCRIPT(Knopka_2_l2,
-    HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(Zvuk_2) HW_FIELD(player) HW_FIELD(AgScr) HW_FIELD(anim)
-    HW_FIELD(Dver_N1) HW_FIELD(Perekluchatel) HW_METHOD(Vkl_player))
+    KNOPKA_DVERI_L2_POLYA HW_FIELD(Dver_N2_1) HW_FIELD(Dver_N2_2) HW_BASE_METHOD(Vkl_player))
+HW_SCRIPT(Knopka_2_l2, KNOPKA_DVERI_L2_POLYA HW_BASE_METHOD(Vkl_player))
 // clang-format on

@@ -8,13 +8,17 @@
 // scene's `Perekluchatel`.
 #pragma once
 
+#include <string_view>
+
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_ref.h"
 #include "engine/core/script.h"
 #include "game/Scripts/AgentScript.h"
+#include "game/Scripts/Obshchie_polya.h"
 
-class Knopka_1_l2 : public hw::Script {
+// What both buttons share: their common fields, the press and the release.
+class Knopka_dveri_l2 : public hw::Script {
  public:
   hw::Ref<hw::AudioSource> myFx;
   hw::SoundRef Zvuk;
@@ -23,27 +27,34 @@ class Knopka_1_l2 : public hw::Script {
   hw::Ref<AgentScript> AgScr;
   hw::Ref<hw::Animator> anim;
   hw::Ref<hw::GameObject> Dver_N1;
+  bool Perekluchatel = false;
+
+  void Vkl_player();
+
+ protected:
+  // The press: the door plays `otkr` or `zakr`, and the player is freed `osvobozhdenie`
+  // seconds later. Refused while he is frozen or out of reach.
+  void nazhatie(std::string_view otkr, std::string_view zakr, float osvobozhdenie);
+};
+
+class Knopka_1_l2 : public Knopka_dveri_l2 {
+ public:
   hw::Ref<hw::GameObject> Dver_N2_1;
   hw::Ref<hw::GameObject> Dver_N2_2;
-  bool Perekluchatel = false;
 
   void on_start() override;
   void on_press() override;
-  void Vkl_player();
 };
 
-class Knopka_2_l2 : public hw::Script {
+class Knopka_2_l2 : public Knopka_dveri_l2 {
  public:
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
-  hw::SoundRef Zvuk_2;
-  hw::Ref<hw::GameObject> player;
-  hw::Ref<AgentScript> AgScr;
-  hw::Ref<hw::Animator> anim;
-  hw::Ref<hw::GameObject> Dver_N1;
-  bool Perekluchatel = false;
-
   void on_start() override;
   void on_press() override;
-  void Vkl_player();
 };
+
+// The base's fields, for each button's registration.
+// clang-format off
+#define KNOPKA_DVERI_L2_POLYA                                                         \
+  HW_BASE_FIELD(myFx) HW_BASE_FIELD(Zvuk) HW_BASE_FIELD(Zvuk_2) HW_BASE_FIELD(player) \
+  HW_BASE_FIELD(AgScr) HW_BASE_FIELD(anim) HW_BASE_FIELD(Dver_N1) HW_BASE_FIELD(Perekluchatel)
+// clang-format on
