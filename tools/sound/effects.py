@@ -222,15 +222,14 @@ def hydraulic(rng, d=1.2, f0=300, f1=900, hiss_amt=0.5, clunk=0.5):
     return fades(x, 0.003, 0.02)
 
 
-def conveyor(rng, d, f=70, rattle=24, loop=True):
+def conveyor(rng, d, f=70, rattle=2.5):
     """A belt conveyor: motor hum, the rollers' rumble and the belt's joints clattering
-    past at a steady rate."""
+    past, `rattle` a second on an even beat (so a loop of a whole number of joints
+    keeps it)."""
     x = motor(rng, d, f, harmonics=5, grit=0.15, wobble=0.01, loop=True)
-    step = 1.0 / (rattle / 10)
-    t = 0.0
-    while t < d:
-        place(x, click(rng, 0.05, f=1500, body=600, tau=0.004) * 0.5, t)
-        t += step * (1 + 0.05 * rng.uniform(-1, 1))
+    for k in range(int(d * rattle) + 1):
+        at = k / rattle + 0.004 * rng.uniform(-1, 1)
+        place(x, click(rng, 0.05, f=1500, body=600, tau=0.004) * 0.5, max(0.0, at))
     x += 0.3 * lowpass(brown(rng, d), 300)
     return x
 
@@ -291,23 +290,6 @@ def tick_loop(rng, d, rate=2.0, f=3500, body=2400, tock=0.8):
         t += 1.0 / rate
         k += 1
     return out
-
-
-def small_engine(rng, d, f=38, loop=True):
-    """A small combustion engine (a motorbike idling): uneven firing pulses through an
-    exhaust's resonance."""
-    n = dsp.frames(d)
-    pulses = np.zeros(n)
-    t = 0.0
-    while t < d:
-        i = int(t * dsp.RATE)
-        if i < n:
-            pulses[i] = rng.uniform(0.7, 1.0)
-        t += 1.0 / f * (1 + 0.06 * rng.uniform(-1, 1))
-    x = resonator(pulses, 120, 3) + 0.6 * resonator(pulses, 320, 5) + 0.2 * resonator(
-        pulses, 900, 4)
-    x += 0.2 * lowpass(white(rng, d), 1500) * lowpass(pulses * 30, 60)
-    return soft(x * 8, 1.5)
 
 
 # ---- doors and lids ----
@@ -527,22 +509,21 @@ def stomp_loop(rng, d, rate=2.6):
 
 
 def guitar_loop(rng, d, bpm=84):
-    """A lazy strummed guitar: chords strummed down and up on an easy beat."""
+    """A lazy strummed guitar: a chord a bar, strummed down, up, up, down, down on an easy
+    beat (a bar of four beats, so a loop of whole bars keeps the rhythm)."""
     beat = 60.0 / bpm
     chords = [[110, 164.8, 220, 277.2, 329.6], [146.8, 220, 293.7, 370, 440],
               [123.5, 185, 246.9, 293.7, 370], [164.8, 246.9, 329.6, 415.3, 493.9]]
+    strums = [(0.0, True), (1.0, False), (1.5, False), (2.0, True), (3.0, True)]
     out = silence(d)
-    t, k = 0.0, 0
     bar = 4 * beat
-    while t < d:
-        ch = chords[int(t / bar) % len(chords)]
-        down = k % 2 == 0
-        notes = ch if down else ch[::-1][:3]
-        for i, f in enumerate(notes):
-            place(out, dsp.karplus(rng, f, 1.6, 0.997, 0.4) * (0.8 if down else 0.5),
-                  t + i * 0.012)
-        t += beat if k % 4 in (0, 3) else beat / 2
-        k += 1
+    for b in range(int(d / bar) + 1):
+        ch = chords[b % len(chords)]
+        for at, down in strums:
+            notes = ch if down else ch[::-1][:3]
+            for i, f in enumerate(notes):
+                place(out, dsp.karplus(rng, f, 1.6, 0.997, 0.4) * (0.8 if down else 0.5),
+                      b * bar + at * beat + i * 0.012)
     return out
 
 
@@ -812,13 +793,14 @@ shot("Shag_1", footstep, d=0.3, base=340)
 
 # loops
 loop("Shagi", 4.0, steps_loop, rate=2.0)
-loop("Topot", 3.0, stomp_loop, rate=2.67)
-loop("Gitara", 11.43, guitar_loop, bpm=84)
-loop("Pers_3_muzyka", 8.57, sub_music_loop, bpm=112)
+loop("Topot", 3.0, stomp_loop, rate=8 / 3)  # eight stamps
+loop("Gitara", 16 * 60 / 84, guitar_loop, bpm=84)  # four bars
+loop("Pers_3_muzyka", 16 * 60 / 112, sub_music_loop, bpm=112)  # two riffs
 loop("Secundomer", 4.0, tick_loop, rate=2.0)
-loop("Konveier", 6.0, conveyor, f=70, rattle=24)
+loop("Konveier", 6.0, conveyor, f=70, rattle=2.5)
 loop("Mashina_rabotaet", 6.0, motor, f=85, harmonics=8, grit=0.5, whine=0.2, loop=True)
-loop("Motochik", 5.0, small_engine, f=36)
+# the mechanism's little electric motor, whirring while its stopwatch runs
+loop("Motochik", 5.0, motor, f=190, harmonics=5, grit=0.3, whine=0.5, wobble=0.01, loop=True)
 loop("Lampa_mercaet", 7.0, flicker, hum=100)
 loop("Voda_utek", 6.0, water, rate=60, lo=250, hi=1200, flow=0.7, loop=True)
 # The monitor's short circuit crackles under its scene as a loop, and the same clip
