@@ -21,6 +21,7 @@
 #include "engine/io/atomic_file.h"
 #include "engine/render/pictures.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/art_check.h"
 #include "engine/scene/content_source.h"
 #include "engine/scene/media_check.h"
@@ -43,6 +44,8 @@ constexpr const char* kHelp =
     "  --check-content           validate every content file\n"
     "  --art-dir DIR             the built pictures' folder (default: art beside the\n"
     "                            program, where the build rasterizes content/art)\n"
+    "  --labels                  show the developer labels of placeholder sprites (F3 in\n"
+    "                            the window switches them on and off)\n"
     "  --verbose                 show every log line in the terminal, not only warnings\n"
     "                            and errors (all of them go to hellworks.log in the data\n"
     "                            folder)\n"
@@ -151,6 +154,8 @@ int run_command_line(int argc, char** argv) {
       const char* v = value("a folder", true);
       if (!v || !*v) return missing("--data-dir needs a folder");
       run.data_dir = v;
+    } else if (a == "--labels") {
+      LabelOverlay::default_shown() = true;
     } else if (a == "--art-dir") {
       const char* v = value("a folder", true);
       if (!v || !*v) return missing("--art-dir needs a folder");

@@ -12,6 +12,7 @@
 #include "engine/render/pictures.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_target.h"
+#include "engine/render/sprite.h"
 #include "engine/render/software_target.h"
 #include "engine/scene/content_source.h"
 
@@ -172,6 +173,8 @@ bool GameWindow::take(const SDL_Event& e) {
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
         in.back = true;
       if (e.key.keysym.sym == SDLK_F11) engine_.service<Display>().toggle_fullscreen();
+      // F3: the developer labels of placeholder sprites, on and off.
+      if (e.key.keysym.sym == SDLK_F3) engine_.service<LabelOverlay>().toggle();
       break;
     default:
       break;

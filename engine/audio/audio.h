@@ -23,9 +23,9 @@
 //
 // Preparing. On the first audio pass of a newly loaded scene every clip it names (its
 // sound sources' clips and its scripts' sound fields, on active and inactive objects) is
-// looked up once and handed to the backend to prepare (decode, or open for streaming), so
-// that no sound waits for its file when it first plays and a missing or broken file is
-// reported when the scene loads, not when the player first hears the gap.
+// looked up once and handed to the backend to prepare (the device decodes effects; music
+// streams), so that no sound waits for its file when it first plays and a missing or
+// broken file is reported when the scene loads, not when the player first hears the gap.
 #pragma once
 
 #include <memory>

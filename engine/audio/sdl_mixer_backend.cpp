@@ -259,7 +259,8 @@ class SdlMixerBackend : public AudioBackend {
 
   void prepare(const AudioClip& clip) override {
     if (streams(clip)) {
-      open_stream(clip);
+      // Opened when it starts (its headers only): a scene names every level's track, and
+      // the one stream is best left to the one that plays.
     } else if (clip.is_tone()) {
       loaded(clip);
     } else if (!clips_.count(clip.name) && !queued_.count(clip.name) &&

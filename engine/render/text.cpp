@@ -16,7 +16,25 @@ namespace {
 
 constexpr size_t kMaxCachedTexts = 512;
 constexpr int kMaxPixelSize = 512;
-constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
+
+const char* file_of(TextFont face) {
+  switch (face) {
+    case TextFont::SansBold:
+      return "DejaVuSans-Bold.ttf";
+    case TextFont::Serif:
+      return "DejaVuSerif.ttf";
+    case TextFont::SerifBold:
+      return "DejaVuSerif-Bold.ttf";
+    case TextFont::Mono:
+      return "DejaVuSansMono.ttf";
+    case TextFont::MonoBold:
+      return "DejaVuSansMono-Bold.ttf";
+    case TextFont::Sans:
+      break;
+  }
+  return "DejaVuSans.ttf";
+}
 
 }  // namespace
 
@@ -37,9 +55,14 @@ TextRenderer::TextRenderer(Engine& engine) : engine_(&engine) {
   ttf_ready_ = true;
   // The game's own copy first (content/fonts beside content/art), then the system's.
   const std::filesystem::path art = engine.service<Pictures>().folder();
-  const std::string own = (art.parent_path() / "fonts" / "DejaVuSans.ttf").string();
+  font_dir_ = (art.parent_path() / "fonts").string();
+}
+
+std::string TextRenderer::font_path(TextFont face) const {
+  const std::string own = font_dir_ + "/" + file_of(face);
   std::error_code ec;
-  font_path_ = std::filesystem::is_regular_file(own, ec) ? own : kSystemFont;
+  return std::filesystem::is_regular_file(own, ec) ? own
+                                                   : kSystemFonts + std::string(file_of(face));
 }
 
 TextRenderer::~TextRenderer() {
@@ -48,35 +71,37 @@ TextRenderer::~TextRenderer() {
   if (ttf_ready_) TTF_Quit();
 }
 
-TextRenderer::Font* TextRenderer::font(int pixel_size) {
-  auto it = fonts_.find(pixel_size);
+TextRenderer::Font* TextRenderer::font(int pixel_size, TextFont face) {
+  const std::pair<int, int> key{static_cast<int>(face), pixel_size};
+  auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second.get();
   if (!ttf_ready_) return nullptr;
   auto f = std::make_unique<Font>();
-  f->font = TTF_OpenFont(font_path_.c_str(), pixel_size);
+  const std::string path = font_path(face);
+  f->font = TTF_OpenFont(path.c_str(), pixel_size);
   if (!f->font) {
     if (!reported_)
-      engine_->log().error(font_path_ + ": cannot open the font (" + TTF_GetError() +
+      engine_->log().error(path + ": cannot open the font (" + TTF_GetError() +
                            "); text is not drawn");
     reported_ = true;
     return nullptr;
   }
   Font* raw = f.get();
-  fonts_.emplace(pixel_size, std::move(f));
+  fonts_.emplace(key, std::move(f));
   return raw;
 }
 
 TexturePtr TextRenderer::render(const std::string& text, int pixel_size, int wrap_width,
-                                TextAlign align) {
+                                TextAlign align, TextFont face) {
   if (text.empty() || pixel_size <= 0) return nullptr;
   pixel_size = std::min(pixel_size, kMaxPixelSize);
-  const auto key =
-      std::make_tuple(text, pixel_size, std::max(0, wrap_width), static_cast<int>(align));
+  const auto key = std::make_tuple(text, pixel_size, std::max(0, wrap_width),
+                                   static_cast<int>(align), static_cast<int>(face));
   auto it = cache_.find(key);
   if (it != cache_.end()) return it->second;
 
   TexturePtr result;
-  if (Font* f = font(pixel_size)) {
+  if (Font* f = font(pixel_size, face)) {
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* s = nullptr;
     if (wrap_width > 0) {

@@ -116,7 +116,10 @@ struct Item {
 class WorldPass {
  public:
   WorldPass(Engine& engine, const Camera& camera, int width, int height, DrawList& out)
-      : engine_(engine), pictures_(engine.service<Pictures>()), out_(out) {
+      : engine_(engine),
+        pictures_(engine.service<Pictures>()),
+        labels_(engine.service<LabelOverlay>().shown()),
+        out_(out) {
     viewport_ = camera.viewport(width, height);
     ppu_ = camera.pixels_per_unit(width, height);
     const Vec3 c = camera.game_object().transform().position();
@@ -213,19 +216,26 @@ class WorldPass {
     };
     draw_pieces(s, m, outline.pieces, outline.picture, base, uv_of);
 
-    if (!outline.picture && !outline.label.empty()) draw_label(s, m, outline, base, px_scale);
+    // Text of the world always, over the picture or the placeholder; developer labels only
+    // on placeholders and only with the overlay shown.
+    if (s.world_text.on && !s.label.empty())
+      draw_label(s, m, outline, base, px_scale, s.label, s.world_text);
+    else if (labels_ && !outline.picture && !outline.label.empty())
+      draw_label(s, m, outline, base, px_scale, outline.label, {});
   }
 
-  // The placeholder's label, centred and fitted inside its bounds, in black or white
-  // against the fill.
+  // A label, centred and fitted inside the sprite's bounds, in the style's face and colour
+  // (without one: black or white against the fill).
   void draw_label(const Sprite& s, const Affine2& m, const SpriteOutline& outline,
-                  const Color& base, float px_scale) {
+                  const Color& base, float px_scale, const std::string& label,
+                  const WorldText& style) {
     const float hx = outline.half_size.x, hy = outline.half_size.y;
     if (hx <= 0.0f || hy <= 0.0f) return;
     float h = std::min(0.3f, hy * 0.8f);
     const int px = static_cast<int>(std::lround(h * px_scale));
     if (px < 4) return;
-    TexturePtr text = engine_.service<TextRenderer>().render(outline.label, px);
+    TexturePtr text =
+        engine_.service<TextRenderer>().render(label, px, 0, TextAlign::Left, style.font);
     if (!text) return;
     // The rendered line is taller than the em size; fit the picture itself.
     h = static_cast<float>(text->height) / px_scale;
@@ -237,8 +247,11 @@ class WorldPass {
         {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}}};
     const float lum = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
     const float ink = lum > 0.5f ? 0.0f : 1.0f;
+    const Color colour = style.color.a > 0.0f ? Color{style.color.r, style.color.g, style.color.b,
+                                                      style.color.a * base.a}
+                                              : Color{ink, ink, ink, base.a};
     auto uv_of = [w, h](Vec2 p) -> Vec2 { return {(p.x + w / 2) / w, (h / 2 - p.y) / h}; };
-    draw_pieces(s, m, quad, text, {ink, ink, ink, base.a}, uv_of);
+    draw_pieces(s, m, quad, text, colour, uv_of);
   }
 
   template <class UvOf>
@@ -357,6 +370,7 @@ class WorldPass {
 
   Engine& engine_;
   Pictures& pictures_;
+  bool labels_;  // the developer labels of placeholders are drawn
   DrawList& out_;
   Viewport viewport_;
   float ppu_ = 0.0f;

@@ -181,6 +181,23 @@ class Reader {
     expected(path, what, j);
   }
 
+  // A label's world-text style: {"font": face, "color": COLOUR}, both optional.
+  WorldText world_text(const Json& j, const std::string& path) const {
+    if (!j.is_object()) expected(path, "an object", j);
+    WorldText t;
+    t.on = true;
+    if (const Json* v = member(j, path, "font"))
+      t.font = keyword<TextFont>(*v, path_key(path, "font"),
+                                 {{"sans", TextFont::Sans},
+                                  {"sans-bold", TextFont::SansBold},
+                                  {"serif", TextFont::Serif},
+                                  {"serif-bold", TextFont::SerifBold},
+                                  {"mono", TextFont::Mono},
+                                  {"mono-bold", TextFont::MonoBold}});
+    if (const Json* v = member(j, path, "color")) t.color = colour(*v, path_key(path, "color"));
+    return t;
+  }
+
   SpriteSpec sprite(const Json& j, const std::string& path) const {
     if (!j.is_object()) expected(path, "an object", j);
     SpriteSpec s;
@@ -201,6 +218,8 @@ class Reader {
     if (const Json* v = member(j, path, "material_color"))
       s.material_color = colour(*v, path_key(path, "material_color"));
     if (const Json* v = member(j, path, "label")) s.label = string(*v, path_key(path, "label"));
+    if (const Json* v = member(j, path, "world_text"))
+      s.world_text = world_text(*v, path_key(path, "world_text"));
     if (const Json* v = member(j, path, "order")) s.order = integer(*v, path_key(path, "order"));
     if (const Json* v = member(j, path, "mask"))
       s.mask = keyword<MaskInteraction>(*v, path_key(path, "mask"),
@@ -498,6 +517,7 @@ void fill_object(const ObjectSpec& s, GameObject& o, Scene& scene, Pending& pend
     sp->size = d.size;
     sp->points = d.points;
     sp->label = d.label;
+    sp->world_text = d.world_text;
     sp->color = d.color;
     sp->material_color = d.material_color;
     sp->order = d.order;

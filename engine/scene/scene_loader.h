@@ -23,7 +23,9 @@
 //   "sprite"     { "picture": "name" | "shape": "rect"|"ellipse"|"polygon",
 //                  "size": [w, h], "points": [[x, y]...] (polygon only, at least 3),
 //                  "color": COLOUR, "label": "text", "order": int,
-//                  "mask": "none"|"inside"|"outside", "material_color": COLOUR }
+//                  "mask": "none"|"inside"|"outside", "material_color": COLOUR,
+//                  "world_text": { "font": "sans"|"sans-bold"|"serif"|"serif-bold"|
+//                                  "mono"|"mono-bold", "color": COLOUR } }
 //   "collider"   COLLIDER or [COLLIDER...]
 //                COLLIDER = { "shape": "box" (default)|"circle"|"polygon",
 //                  "size": [w, h] (box, default [1, 1]), "radius": r (circle, default 0.5),
@@ -139,6 +141,7 @@ struct SpriteSpec {
   Vec2 size{1.0f, 1.0f};
   std::vector<Vec2> points;
   std::string label;
+  WorldText world_text;
   Color color;
   Color material_color;
   int order = 0;
