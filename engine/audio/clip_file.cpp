@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace hw {
 
@@ -74,6 +75,34 @@ bool read_wav(std::ifstream& in, uint64_t file_size, ClipFileInfo& info, std::st
   return true;
 }
 
+// The granule position of the page that ends the file, when it is a page of `serial`
+// after the first page (which ends at `after`): found by looking back from the end for
+// the capture pattern of a page whose header and body run exactly to the end of the
+// file. False when the tail holds no such page (bytes after the last page, another
+// stream last, a file of one page): the caller walks the pages from the start instead.
+bool last_page_granule(std::ifstream& in, uint64_t file_size, uint64_t after, uint32_t serial,
+                       int64_t& granule) {
+  constexpr uint64_t kTail = 27 + 255 + 255 * 255;  // the largest possible page
+  if (file_size <= after) return false;
+  const uint64_t start = std::max(after, file_size > kTail ? file_size - kTail : 0);
+  std::vector<unsigned char> tail(static_cast<size_t>(file_size - start));
+  in.clear();
+  in.seekg(static_cast<std::streamoff>(start));
+  if (!read_exact(in, tail.data(), tail.size())) return false;
+  for (size_t at = tail.size() >= 27 ? tail.size() - 27 + 1 : 0; at-- > 0;) {
+    if (std::memcmp(&tail[at], "OggS", 4) != 0 || tail[at + 4] != 0) continue;
+    const size_t segments = tail[at + 26];
+    if (at + 27 + segments > tail.size()) continue;
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i) body += tail[at + 27 + i];
+    if (at + 27 + segments + body != tail.size()) continue;
+    if (u32(&tail[at + 14]) != serial) return false;
+    granule = static_cast<int64_t>(u64(&tail[at + 6]));
+    return true;
+  }
+  return false;
+}
+
 // Ogg: the first page carries the codec's identification header (rate, channels); the
 // granule position of the stream's last page is its length in samples.
 bool read_ogg(std::ifstream& in, uint64_t file_size, ClipFileInfo& info, std::string& error) {
@@ -124,6 +153,15 @@ bool read_ogg(std::ifstream& in, uint64_t file_size, ClipFileInfo& info, std::st
       }
       info.sample_rate = static_cast<int>(rate);
       first = false;
+      // Most files end on their stream's last page: read it from the tail and skip the
+      // walk over every page (a long track has hundreds).
+      int64_t granule = -1;
+      const uint64_t after = at + 27 + static_cast<uint64_t>(segments) + body;
+      if (last_page_granule(in, file_size, after, serial, granule) && granule >= 0) {
+        last_granule = granule;
+        break;
+      }
+      in.clear();
     } else if (u32(page + 14) == serial) {
       const int64_t granule = static_cast<int64_t>(u64(page + 6));
       if (granule >= 0) last_granule = granule;

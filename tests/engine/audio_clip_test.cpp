@@ -85,7 +85,24 @@ TEST_F(ClipFiles, ReadLengthsFromHeaders) {
     int channels;
   };
   const std::string samples(8000, '\0');
+  // A long Vorbis stream: its length is read from the page that ends the file.
+  std::string pages = ogg_page(3, 0, vorbis_id(2, 44100));
+  for (int i = 1; i <= 400; ++i) pages += ogg_page(3, i * 441, std::string(300, 'a'));
+  const std::string vorbis_head = ogg_page(5, 0, vorbis_id(1, 22050));
   for (const Case& c : {
+           Case{"a long stream, its last page ending the file", write("long.ogg", pages), 4.0,
+                44100, 2},
+           Case{"another stream's page last",
+                write("mixed.ogg",
+                      vorbis_head + ogg_page(5, 11025, "audio") + ogg_page(6, 99999, "other")),
+                0.5, 22050, 1},
+           Case{"bytes after the last page",
+                write("trailing.ogg", vorbis_head + ogg_page(5, 22050, "audio") + "junk"), 1.0,
+                22050, 1},
+           Case{"a last page that ends no packet (granule -1)",
+                write("open_packet.ogg",
+                      vorbis_head + ogg_page(5, 11025, "audio") + ogg_page(5, -1, "more")),
+                0.5, 22050, 1},
            Case{"a WAV with an odd-sized chunk before its data", kClips + "/beep.wav", 0.5, 22050,
                 1},
            Case{"an Ogg Vorbis file", kClips + "/music/loop.ogg", 1.25, 44100, 2},
