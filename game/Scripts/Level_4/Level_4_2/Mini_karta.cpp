@@ -44,72 +44,57 @@ void marker(const hw::Ref<hw::GameObject>& o, const hw::Ref<hw::GameObject>& m, 
 }
 }  // namespace
 
-void Mini_karta::on_start() {
+void Mini_karta_osnova::nachalo(float masshtab_karty) {
   if (!main_camera) main_camera = engine().find("Main Camera");
   camera_smeshenie_x = kSmeshenieX;
   camera_smeshenie_y = kSmeshenieY;
   zapomnit(mehanizm, start_mehanizm_x, start_mehanizm_y);
   zapomnit_marker(marker_mehanizm, start_marker_mehanizm_x, start_marker_mehanizm_y);
-  zapomnit(rak, start_rak_x, start_rak_y);
-  zapomnit_marker(marker_rak, start_marker_rak_x, start_marker_rak_y);
-  k = kMasshtabLabirinta;
+  k = masshtab_karty;
   mimikarta_small = true;
   masshtab(game_object(), true);
   na_kamere(game_object(), main_camera, true, camera_smeshenie_x, camera_smeshenie_y);
+}
+
+void Mini_karta_osnova::shag() {
+  na_kamere(game_object(), main_camera, mimikarta_small, camera_smeshenie_x, camera_smeshenie_y);
+  marker(mehanizm, marker_mehanizm, start_mehanizm_x, start_mehanizm_y, start_marker_mehanizm_x,
+         start_marker_mehanizm_y, k);
+}
+
+void Mini_karta_osnova::pereklyuchit() {
+  if (myFx) myFx->play_one_shot(Zvuk);
+  mimikarta_small = !mimikarta_small;
+  masshtab(game_object(), mimikarta_small);
+  na_kamere(game_object(), main_camera, mimikarta_small, camera_smeshenie_x, camera_smeshenie_y);
+}
+
+// The crab and its marker are remembered before the map moves to the camera.
+void Mini_karta::on_start() {
+  zapomnit(rak, start_rak_x, start_rak_y);
+  zapomnit_marker(marker_rak, start_marker_rak_x, start_marker_rak_y);
+  nachalo(kMasshtabLabirinta);
 }
 
 void Mini_karta::on_fixed_step() {
-  na_kamere(game_object(), main_camera, mimikarta_small, camera_smeshenie_x, camera_smeshenie_y);
-  marker(mehanizm, marker_mehanizm, start_mehanizm_x, start_mehanizm_y, start_marker_mehanizm_x,
-         start_marker_mehanizm_y, k);
+  shag();
   marker(rak, marker_rak, start_rak_x, start_rak_y, start_marker_rak_x, start_marker_rak_y, k);
 }
 
-void Mini_karta::On_Point_Down() {
-  if (myFx) myFx->play_one_shot(Zvuk);
-  mimikarta_small = !mimikarta_small;
-  masshtab(game_object(), mimikarta_small);
-  na_kamere(game_object(), main_camera, mimikarta_small, camera_smeshenie_x, camera_smeshenie_y);
-}
+void Mini_karta::On_Point_Down() { pereklyuchit(); }
 
-void Mini_karta_0::on_start() {
-  if (!main_camera) main_camera = engine().find("Main Camera");
-  camera_smeshenie_x = kSmeshenieX;
-  camera_smeshenie_y = kSmeshenieY;
-  zapomnit(mehanizm, start_mehanizm_x, start_mehanizm_y);
-  zapomnit_marker(marker_mehanizm, start_marker_mehanizm_x, start_marker_mehanizm_y);
-  k = kMasshtabSceny11;
-  mimikarta_small = true;
-  masshtab(game_object(), true);
-  na_kamere(game_object(), main_camera, true, camera_smeshenie_x, camera_smeshenie_y);
-}
+void Mini_karta_0::on_start() { nachalo(kMasshtabSceny11); }
 
-void Mini_karta_0::on_fixed_step() {
-  na_kamere(game_object(), main_camera, mimikarta_small, camera_smeshenie_x, camera_smeshenie_y);
-  marker(mehanizm, marker_mehanizm, start_mehanizm_x, start_mehanizm_y, start_marker_mehanizm_x,
-         start_marker_mehanizm_y, k);
-}
+void Mini_karta_0::on_fixed_step() { shag(); }
 
 void Mini_karta_0::On_Point_Down() {
-  if (myFx) myFx->play_one_shot(Zvuk);
-  mimikarta_small = !mimikarta_small;
-  masshtab(game_object(), mimikarta_small);
-  na_kamere(game_object(), main_camera, mimikarta_small, camera_smeshenie_x, camera_smeshenie_y);
+  pereklyuchit();
   if (!mimikarta_small && Ukaz_2) Ukaz_2->set_active(false);
 }
 
 // clang-format off
 HW_SCRIPT(Mini_karta,
-    HW_FIELD(main_camera) HW_FIELD(mehanizm) HW_FIELD(marker_mehanizm) HW_FIELD(rak)
-    HW_FIELD(marker_rak) HW_FIELD(mimikarta_small) HW_FIELD(myFx) HW_FIELD(Zvuk)
-    HW_FIELD(camera_smeshenie_x) HW_FIELD(camera_smeshenie_y) HW_FIELD(k)
-    HW_FIELD(start_mehanizm_x) HW_FIELD(start_mehanizm_y) HW_FIELD(start_marker_mehanizm_x)
-    HW_FIELD(start_marker_mehanizm_y) HW_FIELD(start_rak_x) HW_FIELD(start_rak_y)
+    MINI_KARTA_POLYA HW_FIELD(rak) HW_FIELD(marker_rak) HW_FIELD(start_rak_x) HW_FIELD(start_rak_y)
     HW_FIELD(start_marker_rak_x) HW_FIELD(start_marker_rak_y) HW_METHOD(On_Point_Down))
-HW_SCRIPT(Mini_karta_0,
-    HW_FIELD(main_camera) HW_FIELD(mehanizm) HW_FIELD(marker_mehanizm) HW_FIELD(mimikarta_small)
-    HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(camera_smeshenie_x) HW_FIELD(camera_smeshenie_y)
-    HW_FIELD(k) HW_FIELD(start_mehanizm_x) HW_FIELD(start_mehanizm_y)
-    HW_FIELD(start_marker_mehanizm_x) HW_FIELD(start_marker_mehanizm_y) HW_FIELD(Ukaz_2)
-    HW_METHOD(On_Point_Down))
+HW_SCRIPT(Mini_karta_0, MINI_KARTA_POLYA HW_FIELD(Ukaz_2) HW_METHOD(On_Point_Down))
 // clang-format on
