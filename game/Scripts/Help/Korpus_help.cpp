@@ -12,15 +12,6 @@ void pokazat_knopku(hw::GameObject* knopka, const hw::Ref<hw::Sprite>& vid) {
   if (hw::Sprite* s = knopka->get_component<hw::Sprite>()) s->take_look(*vid);
 }
 
-// The hint picture `i`, or null (logged) when the device holds no such picture.
-const hw::Sprite* kadr(hw::Engine& engine, const std::vector<hw::Ref<hw::Sprite>>& kadry,
-                       int32_t i) {
-  if (i >= 0 && i < static_cast<int32_t>(kadry.size()) && kadry[static_cast<size_t>(i)])
-    return kadry[static_cast<size_t>(i)].get();
-  engine.log().error("hint screen: no hint picture " + std::to_string(i));
-  return nullptr;
-}
-
 Angel_help* najti_angela(hw::Engine& engine) {
   hw::GameObject* a = engine.find("Angel_help(Clone)");
   return a ? a->get_component<Angel_help>() : nullptr;
@@ -41,21 +32,41 @@ Kadry_urovnya kadry_urovnya(int build_index, bool v_2) {
   return {0, 0};
 }
 
-// ---- Korpus_help ------------------------------------------------------------------------
+// ---- both devices ----------------------------------------------------------------------
 
-void Korpus_help::on_start() {
+void Korpus_help_osnova::nachalo(bool v_2) {
   if (myFx) myFx->play_one_shot(Zvuk_2);
   angel_help = najti_angela(engine());
-  const Kadry_urovnya k = kadry_urovnya(engine().build_index(), false);
+  const Kadry_urovnya k = kadry_urovnya(engine().build_index(), v_2);
   Activ_ekran = Nach_kadr = k.nach;
   Konch_kadr = k.konch;
-  // One device serves every level: it opens at this level's first page, not at the
-  // picture the template happens to hold.
+}
+
+bool Korpus_help_osnova::listat(int32_t shag) {
+  if (shag < 0 ? Activ_ekran + shag < Nach_kadr : Activ_ekran + shag > Konch_kadr) return false;
+  Activ_ekran += shag;
+  return true;
+}
+
+const hw::Sprite* Korpus_help_osnova::kadr() {
+  const int32_t i = Activ_ekran;
+  if (i >= 0 && i < static_cast<int32_t>(kadry.size()) && kadry[static_cast<size_t>(i)])
+    return kadry[static_cast<size_t>(i)].get();
+  engine().log().error("hint screen: no hint picture " + std::to_string(i));
+  return nullptr;
+}
+
+// ---- Korpus_help ------------------------------------------------------------------------
+
+// One device serves every level: it opens at this level's first page, not at the picture
+// the template happens to hold.
+void Korpus_help::on_start() {
+  nachalo(false);
   pokazat();
 }
 
 void Korpus_help::pokazat() {
-  const hw::Sprite* s = kadr(engine(), kadry, Activ_ekran);
+  const hw::Sprite* s = kadr();
   if (!s || !kadr_ekran) return;
   kadr_ekran->set_picture(s->picture);
   kadr_ekran->color = s->color;
@@ -63,16 +74,12 @@ void Korpus_help::pokazat() {
 
 void Korpus_help::Button_Up_down() {
   if (myFx) myFx->play_one_shot(Zvuk);
-  if (Activ_ekran - 1 < Nach_kadr) return;
-  --Activ_ekran;
-  pokazat();
+  if (listat(-1)) pokazat();
 }
 
 void Korpus_help::Button_Down_down() {
   if (myFx) myFx->play_one_shot(Zvuk);
-  if (Activ_ekran + 1 > Konch_kadr) return;
-  ++Activ_ekran;
-  pokazat();
+  if (listat(+1)) pokazat();
 }
 
 void Korpus_help::Button_Exit_down() {
@@ -86,18 +93,12 @@ void Korpus_help::Zaderzhka() { engine().destroy(game_object()); }
 // ---- Korpus_help_v_2 --------------------------------------------------------------------
 
 void Korpus_help_v_2::on_start() {
-  if (myFx) myFx->play_one_shot(Zvuk_2);
-  angel_help = najti_angela(engine());
-  const Kadry_urovnya k = kadry_urovnya(engine().build_index(), true);
-  Activ_ekran = Nach_kadr = k.nach;
-  Konch_kadr = k.konch;
-  // One device serves every level: it opens at this level's first page, not at the
-  // picture the template happens to hold.
+  nachalo(true);
   pokazat();
 }
 
 void Korpus_help_v_2::pokazat() {
-  const hw::Sprite* s = kadr(engine(), kadry, Activ_ekran);
+  const hw::Sprite* s = kadr();
   if (s && kadr_ekran) kadr_ekran->take_look(*s);
 }
 
@@ -108,9 +109,7 @@ void Korpus_help_v_2::Button_Up_down(hw::GameObject* knopka) {
 
 void Korpus_help_v_2::Button_Up_up(hw::GameObject* knopka) {
   pokazat_knopku(knopka, Sr_vverh_up);
-  if (Activ_ekran - 1 < Nach_kadr) return;
-  --Activ_ekran;
-  pokazat();
+  if (listat(-1)) pokazat();
 }
 
 void Korpus_help_v_2::Button_Down_down(hw::GameObject* knopka) {
@@ -120,9 +119,7 @@ void Korpus_help_v_2::Button_Down_down(hw::GameObject* knopka) {
 
 void Korpus_help_v_2::Button_Down_up(hw::GameObject* knopka) {
   pokazat_knopku(knopka, Sr_down_up);
-  if (Activ_ekran + 1 > Konch_kadr) return;
-  ++Activ_ekran;
-  pokazat();
+  if (listat(+1)) pokazat();
 }
 
 void Korpus_help_v_2::Button_Exit_down(hw::GameObject* knopka) {
@@ -138,13 +135,11 @@ void Korpus_help_v_2::Button_Exit_up(hw::GameObject* knopka) {
 
 // clang-format off
 HW_SCRIPT(Korpus_help,
-    HW_FIELD(kadry) HW_FIELD(kadr_ekran) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(Zvuk_2)
-    HW_FIELD(Activ_ekran) HW_FIELD(angel_help) HW_FIELD(Nach_kadr) HW_FIELD(Konch_kadr)
+    KORPUS_HELP_POLYA HW_FIELD(kadr_ekran)
     HW_METHOD(Button_Up_down) HW_METHOD(Button_Down_down) HW_METHOD(Button_Exit_down)
     HW_METHOD(Zaderzhka))
 HW_SCRIPT(Korpus_help_v_2,
-    HW_FIELD(kadry) HW_FIELD(kadr_ekran) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(Zvuk_2)
-    HW_FIELD(Activ_ekran) HW_FIELD(angel_help) HW_FIELD(Nach_kadr) HW_FIELD(Konch_kadr)
+    KORPUS_HELP_POLYA HW_FIELD(kadr_ekran)
     HW_FIELD(Sr_vverh_down) HW_FIELD(Sr_vverh_up) HW_FIELD(Sr_exit_down) HW_FIELD(Sr_exit_up)
     HW_FIELD(Sr_down_down) HW_FIELD(Sr_down_up)
     HW_METHOD(Button_Up_down) HW_METHOD(Button_Up_up) HW_METHOD(Button_Down_down)

@@ -25,6 +25,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/Scripts/Help/Angel_help.h"
+#include "game/Scripts/Obshchie_polya.h"
 
 // The first and last hint picture of the level of build index `build_index`.
 struct Kadry_urovnya {
@@ -33,10 +34,11 @@ struct Kadry_urovnya {
 };
 Kadry_urovnya kadry_urovnya(int build_index, bool v_2);
 
-class Korpus_help : public hw::Script {
+// What both devices share: the pictures and the page, the sounds, the angel; the start
+// and the page turn.
+class Korpus_help_osnova : public hw::Script {
  public:
   std::vector<hw::Ref<hw::Sprite>> kadry;
-  hw::Ref<hw::Image> kadr_ekran;
   hw::Ref<hw::AudioSource> myFx;
   hw::SoundRef Zvuk;
   hw::SoundRef Zvuk_2;
@@ -44,6 +46,19 @@ class Korpus_help : public hw::Script {
   hw::Ref<Angel_help> angel_help;
   int32_t Nach_kadr = 0;
   int32_t Konch_kadr = 0;
+
+ protected:
+  // Start: the opening sound, the angel, and the level's range with its first page.
+  void nachalo(bool v_2);
+  // One page back (-1) or on (+1); false, and the page kept, at that end of the range.
+  bool listat(int32_t shag);
+  // The hint picture of the page, or null (logged) when the device holds no such picture.
+  const hw::Sprite* kadr();
+};
+
+class Korpus_help : public Korpus_help_osnova {
+ public:
+  hw::Ref<hw::Image> kadr_ekran;
 
   void on_start() override;
 
@@ -56,17 +71,9 @@ class Korpus_help : public hw::Script {
   void pokazat();
 };
 
-class Korpus_help_v_2 : public hw::Script {
+class Korpus_help_v_2 : public Korpus_help_osnova {
  public:
-  std::vector<hw::Ref<hw::Sprite>> kadry;
   hw::Ref<hw::Sprite> kadr_ekran;
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
-  hw::SoundRef Zvuk_2;
-  int32_t Activ_ekran = 0;
-  hw::Ref<Angel_help> angel_help;
-  int32_t Nach_kadr = 0;
-  int32_t Konch_kadr = 0;
   hw::Ref<hw::Sprite> Sr_vverh_down;
   hw::Ref<hw::Sprite> Sr_vverh_up;
   hw::Ref<hw::Sprite> Sr_exit_down;
@@ -87,3 +94,12 @@ class Korpus_help_v_2 : public hw::Script {
  private:
   void pokazat();
 };
+
+// The base's fields, for each device's registration. The screen, `kadr_ekran`, is each
+// device's own: a UI image on the first, a sprite on the second.
+// clang-format off
+#define KORPUS_HELP_POLYA                                                            \
+  HW_BASE_FIELD(kadry) HW_BASE_FIELD(myFx) HW_BASE_FIELD(Zvuk) HW_BASE_FIELD(Zvuk_2) \
+  HW_BASE_FIELD(Activ_ekran) HW_BASE_FIELD(angel_help) HW_BASE_FIELD(Nach_kadr)      \
+  HW_BASE_FIELD(Konch_kadr)
+// clang-format on
