@@ -13,6 +13,7 @@
 #include "engine/anim/animation_library.h"
 #include "engine/app/data_folder.h"
 #include "engine/app/headless.h"
+#include "engine/app/monkey.h"
 #include "engine/app/save_command.h"
 #include "engine/app/scenario.h"
 #include "engine/app/windowed.h"
@@ -40,7 +41,17 @@ constexpr const char* kHelp =
     "                            N frames or until the game quits\n"
     "  --seed N                  seed of the random source (default 1)\n"
     "  --scenario FILE...        run scenario files headless\n"
+    "    --keep-data             keep each file's data folder and log, and say where\n"
+    "  --monkey N [--seed S] [--scene K]\n"
+    "                            random taps, drags and back keys, headless and\n"
+    "                            repeatable: N frames on scene K or on every scene in turn,\n"
+    "                            checked after every frame (no error, the player on his\n"
+    "                            walkable area, no tap lock held 30 s without a reason);\n"
+    "                            a fault writes a scenario file that reproduces it and\n"
+    "                            exits with status 1\n"
     "  --screenshot OUT.png      with --headless: render the last frame to a PNG\n"
+    "  --record FILE.scn         play in the window and write what the player does as a\n"
+    "                            scenario file that replays the session headless\n"
     "  --check-content           validate every content file\n"
     "  --art-dir DIR             the built pictures' folder (default: art beside the\n"
     "                            program, where the build rasterizes content/art)\n"
@@ -48,7 +59,7 @@ constexpr const char* kHelp =
     "                            the window switches them on and off)\n"
     "  --verbose                 show every log line in the terminal, not only warnings\n"
     "                            and errors (all of them go to hellworks.log in the data\n"
-    "                            folder)\n"
+    "                            folder); with --scenario and --monkey too\n"
     "  save dump FILE            print a save or settings file as NAME=VALUE lines\n"
     "  save write OUT [--class NAME]\n"
     "                            write a save or settings file from NAME=VALUE lines on\n"
@@ -103,6 +114,10 @@ int run_command_line(int argc, char** argv) {
   bool frames_given = false;
   bool check = false;
   bool verbose = false;
+  bool keep_data = false;
+  bool scene_given = false;
+  long long monkey_frames = -1;
+  std::string record;
   std::vector<std::string> scenarios;
 
   for (int i = 1; i < argc; ++i) {
@@ -136,10 +151,18 @@ int run_command_line(int argc, char** argv) {
       verbose = true;
     } else if (a == "--headless") {
       headless = true;
+    } else if (a == "--keep-data") {
+      keep_data = true;
+    } else if (a == "--monkey") {
+      const char* v = value("a number of frames", false);
+      if (!v || !parse_int(v, 1, 1LL << 40, n))
+        return missing("--monkey needs a number of frames per scene");
+      monkey_frames = n;
     } else if (a == "--scene") {
       const char* v = value("a build index", false);
       if (!v || !parse_int(v, 0, 13, n)) return missing("--scene needs a build index from 0 to 13");
       run.build_index = static_cast<int>(n);
+      scene_given = true;
     } else if (a == "--frames") {
       const char* v = value("a number of frames", false);
       if (!v || !parse_int(v, 0, 1LL << 40, n)) return missing("--frames needs a number of frames");
@@ -164,6 +187,10 @@ int run_command_line(int argc, char** argv) {
       const char* v = value("a file name", true);
       if (!v || !*v) return missing("--screenshot needs a file name");
       run.screenshot = v;
+    } else if (a == "--record") {
+      const char* v = value("a file name", true);
+      if (!v || !*v) return missing("--record needs a scenario file name");
+      record = v;
     } else if (a == "--scenario") {
       while (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0)
         scenarios.emplace_back(argv[++i]);
@@ -196,8 +223,34 @@ int run_command_line(int argc, char** argv) {
     return 0;
   }
 
+  if (keep_data && scenarios.empty()) return usage_error("--keep-data needs --scenario");
+  if (monkey_frames > 0 && !scenarios.empty())
+    return usage_error("--monkey and --scenario are separate runs");
+
+  if (monkey_frames > 0) {
+    MonkeyOptions monkey;
+    const std::string dir = run.content_dir;
+    monkey.scenario.make_source = [dir] {
+      return std::unique_ptr<SceneSource>(new ContentSource(dir));
+    };
+    monkey.scenario.verbose = verbose;
+    monkey.frames = monkey_frames;
+    monkey.seed = run.seed;
+    monkey.rules = game_monkey_rules();
+    if (scene_given)
+      monkey.scenes = {run.build_index};
+    else
+      monkey.scenes = ContentSource(dir).build_indices();
+    return run_monkey(monkey, std::cout).failed ? 1 : 0;
+  }
+
   if (!scenarios.empty()) {
     ScenarioOptions opts;
+    opts.keep_data = keep_data;
+    opts.on_kept = [](const std::string& file, const std::string& folder) {
+      std::cout << "kept " << file << "'s data folder: " << folder << " (its log: "
+                << (std::filesystem::path(folder) / "hellworks.log").string() << ")\n";
+    };
     const std::string dir = run.content_dir;
     opts.make_source = [dir] { return std::unique_ptr<SceneSource>(new ContentSource(dir)); };
     opts.seed = run.seed;
@@ -210,6 +263,8 @@ int run_command_line(int argc, char** argv) {
   }
 
   if (!run.screenshot.empty() && !headless) return usage_error("--screenshot needs --headless");
+  if (!record.empty() && headless)
+    return usage_error("--record plays in the window, not --headless");
   // Writes killed half-way leave their temporary files behind; nothing else ever removes them.
   remove_leftover_temp_files(run.data_dir);
   if (!headless) {
@@ -218,6 +273,7 @@ int run_command_line(int argc, char** argv) {
     window.data_dir = run.data_dir;
     window.build_index = run.build_index;
     window.seed = run.seed;
+    window.record = record;
     if (frames_given) window.frames = run.frames;
     return run_windowed(window);
   }

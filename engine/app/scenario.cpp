@@ -205,6 +205,9 @@ class Run {
       : engine_(engine), options_(options), dir_(std::move(dir)) {}
 
   void execute(const sc::Command& c);
+  // Called after every frame a command runs, its input edges cleared; it may throw to
+  // end the run there.
+  void set_after_frame(std::function<void()> hook) { after_frame_ = std::move(hook); }
 
  private:
   struct Outcome {
@@ -257,6 +260,7 @@ class Run {
   const ScenarioOptions& options_;
   fs::path dir_;
   std::map<std::string, Value> vars_;
+  std::function<void()> after_frame_;
 };
 
 // ---- frames ----
@@ -280,6 +284,7 @@ void Run::frame() {
     throw Failure(std::string("the frame failed: ") + e.what());
   }
   engine_.input().end_frame();
+  if (after_frame_) after_frame_();
 }
 
 void Run::run_frames(int64_t n) {
@@ -1008,58 +1013,111 @@ void Run::execute(const sc::Command& c) {
 struct FileResult {
   bool passed = true;
   std::string message;
+  std::string kept;  // the data folder kept, if any
 };
+
+}  // namespace
+
+// One run: the records reset, a fresh data folder with the log in it, a fresh engine on
+// its own scene source, seeded.
+struct ScenarioSession::Impl {
+  Impl(const ScenarioOptions& o, const std::string& fixture_dir)
+      : options(o), data(reset_and_make_folder(o)), run(engine, options, fixture_dir) {
+    source = options.make_source ? options.make_source() : nullptr;
+    engine.log().set_echo(options.verbose);
+    engine.set_data_dir(data);
+    engine.log().open_file((fs::path(data) / "hellworks.log").string());
+    engine.set_source(source.get());
+    engine.random().seed(options.seed);
+  }
+
+  static std::string reset_and_make_folder(const ScenarioOptions& o) {
+    for (const auto& record : ClassRegistry::instance().records())
+      if (record->reset) record->reset();
+    return make_data_folder(o.data_root);
+  }
+
+  ScenarioOptions options;
+  std::string data;
+  // The engine goes before the source it points to.
+  std::unique_ptr<SceneSource> source;
+  Engine engine;
+  Run run;
+};
+
+ScenarioSession::ScenarioSession(const ScenarioOptions& options, const std::string& fixture_dir)
+    : impl_(std::make_unique<Impl>(options, fixture_dir)) {}
+
+ScenarioSession::~ScenarioSession() {
+  const std::string data = impl_->data;
+  const bool keep = impl_->options.keep_data;
+  impl_.reset();
+  if (!keep) {
+    std::error_code ec;
+    fs::remove_all(data, ec);
+  }
+}
+
+Engine& ScenarioSession::engine() { return impl_->engine; }
+
+const std::string& ScenarioSession::data_dir() const { return impl_->data; }
+
+void ScenarioSession::set_after_frame(std::function<void()> hook) {
+  impl_->run.set_after_frame(std::move(hook));
+}
+
+void ScenarioSession::execute(const sc::Command& c) { impl_->run.execute(c); }
+
+void ScenarioSession::run(std::string_view lines) {
+  sc::Program program;
+  sc::ParseFailure bad;
+  if (!sc::parse_program(lines, program, bad))
+    throw ScenarioError(bad.line, bad.text + ": " + bad.message);
+  for (const auto& c : program.commands) {
+    try {
+      execute(c);
+    } catch (const Failure& e) {
+      throw ScenarioError(c.line, c.text + ": " + e.what());
+    }
+  }
+}
+
+namespace {
 
 FileResult run_file(const std::string& file, const ScenarioOptions& options) {
   std::error_code ec;
   std::ifstream in(file, std::ios::binary);
   if (!fs::is_regular_file(file, ec) || !in)
-    return {false, file + ": cannot read the scenario file"};
+    return {false, file + ": cannot read the scenario file", {}};
   std::stringstream text;
   text << in.rdbuf();
 
   sc::Program program;
   sc::ParseFailure bad;
   if (!sc::parse_program(text.str(), program, bad))
-    return {false, file + ":" + std::to_string(bad.line) + ": " + bad.text + ": " + bad.message};
-
-  for (const auto& record : ClassRegistry::instance().records())
-    if (record->reset) record->reset();
-
-  std::string data;
-  try {
-    data = make_data_folder(options.data_root);
-  } catch (const std::exception& e) {
-    return {false, file + ": " + e.what()};
-  }
+    return {
+        false, file + ":" + std::to_string(bad.line) + ": " + bad.text + ": " + bad.message, {}};
 
   FileResult result;
+  std::unique_ptr<ScenarioSession> session;
   try {
-    std::unique_ptr<SceneSource> source = options.make_source ? options.make_source() : nullptr;
-    // The engine goes before the source it points to.
-    Engine engine;
-    engine.log().set_echo(options.verbose);
-    engine.set_data_dir(data);
-    engine.log().open_file((fs::path(data) / "hellworks.log").string());
-    engine.set_source(source.get());
-    engine.random().seed(options.seed);
-    Run run(engine, options, fs::path(file).parent_path());
+    session = std::make_unique<ScenarioSession>(options, fs::path(file).parent_path().string());
+  } catch (const std::exception& e) {
+    return {false, file + ": " + e.what(), {}};
+  }
+  try {
     for (const auto& c : program.commands) {
       try {
-        run.execute(c);
+        session->execute(c);
       } catch (const std::exception& e) {
-        result = {false, file + ":" + std::to_string(c.line) + ": " + c.text + ": " + e.what()};
+        result = {false, file + ":" + std::to_string(c.line) + ": " + c.text + ": " + e.what(), {}};
         break;
       }
     }
   } catch (const std::exception& e) {
-    result = {false, file + ": " + e.what()};
+    result = {false, file + ": " + e.what(), {}};
   }
-
-  if (!options.keep_data) {
-    std::error_code ec;
-    fs::remove_all(data, ec);
-  }
+  if (options.keep_data) result.kept = session->data_dir();
   return result;
 }
 
@@ -1072,6 +1130,7 @@ int run_scenarios(const std::vector<std::string>& files, const ScenarioOptions& 
   for (const auto& file : files) {
     const FileResult r = run_file(file, options);
     if (!r.message.empty()) out << r.message << "\n";
+    if (!r.kept.empty() && options.on_kept) options.on_kept(file, r.kept);
     out << (r.passed ? "PASS " : "FAIL ") << file << "\n";
     ++(r.passed ? passed : failed);
     out.flush();

@@ -111,13 +111,19 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hw {
 
 class Engine;
 class SceneSource;
+
+namespace scenario {
+struct Command;
+}
 
 struct ScenarioOptions {
   // Makes the scenes' source for one file (for the game: its content folder).
@@ -127,12 +133,52 @@ struct ScenarioOptions {
   std::string data_root;
   // Keep each file's data folder instead of deleting it after the run.
   bool keep_data = false;
+  // Told of each kept folder, after its file ran (the command line prints where it is).
+  std::function<void(const std::string& file, const std::string& folder)> on_kept;
   // Echo the engine log to standard error.
   bool verbose = false;
   // Where screenshot files go (empty: the current folder).
   std::string output_dir;
   // Renders the engine's current frame into a PNG file. Empty: screenshots fail.
   std::function<void(Engine& engine, const std::string& png_path)> screenshot;
+};
+
+// A scenario run driven from code, command by command, on the same fresh engine, records
+// and data folder a file gets: the monkey runs its random input through it, so that what it
+// did replays exactly from a written file.
+class ScenarioSession {
+ public:
+  // `fixture_dir`: where `copy` finds its files. Throws when the data folder cannot be made.
+  ScenarioSession(const ScenarioOptions& options, const std::string& fixture_dir);
+  // Deletes the data folder unless the options keep it.
+  ~ScenarioSession();
+  ScenarioSession(const ScenarioSession&) = delete;
+  ScenarioSession& operator=(const ScenarioSession&) = delete;
+
+  Engine& engine();
+  const std::string& data_dir() const;
+  // Called after every frame a command runs (its input edges cleared). What it throws ends
+  // the command there and comes out of run() and execute() as it is.
+  void set_after_frame(std::function<void()> hook);
+  // Parses the lines and runs them; the first bad or failing line throws ScenarioError.
+  void run(std::string_view lines);
+  // Runs one parsed command; a failing one throws its message (a std::runtime_error).
+  void execute(const scenario::Command& c);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// A line of a ScenarioSession that failed: "LINE: command: what was expected, what was found".
+class ScenarioError : public std::runtime_error {
+ public:
+  ScenarioError(int line, const std::string& message)
+      : std::runtime_error(std::to_string(line) + ": " + message), line_(line) {}
+  int line() const { return line_; }
+
+ private:
+  int line_;
 };
 
 // Runs the files in order and prints their results to `out`. Returns the process exit

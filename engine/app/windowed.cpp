@@ -7,6 +7,7 @@
 
 #include "engine/app/data_folder.h"
 #include "engine/app/headless.h"
+#include "engine/app/recorder.h"
 #include "engine/core/engine.h"
 #include "engine/render/display.h"
 #include "engine/render/pictures.h"
@@ -146,6 +147,8 @@ Vec2 GameWindow::to_pixels(int x, int y) const {
 
 bool GameWindow::take(const SDL_Event& e) {
   InputState& in = engine_.input();
+  // Something already changed this frame (one change per frame only).
+  const bool changed = one_change_ && (in.pressed || in.released || in.back || moved_);
   switch (e.type) {
     case SDL_QUIT:
       closed_ = true;
@@ -156,22 +159,34 @@ bool GameWindow::take(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button != SDL_BUTTON_LEFT) break;
       // A press and a release in one frame would hide the gesture: one edge per frame.
-      if (in.released) return false;
+      if (in.released || changed) return false;
       in.press_at(to_pixels(e.button.x, e.button.y));
       break;
-    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEBUTTONUP: {
       if (e.button.button != SDL_BUTTON_LEFT) break;
-      if (in.pressed) return false;
-      in.move_to(to_pixels(e.button.x, e.button.y));
+      if (in.pressed || changed) return false;
+      const Vec2 p = to_pixels(e.button.x, e.button.y);
+      if (one_change_ && (p.x != in.pointer.x || p.y != in.pointer.y)) {
+        // The move to where it went up in this frame, the release in the next.
+        in.move_to(p);
+        moved_ = true;
+        return false;
+      }
+      in.move_to(p);
       in.release();
       break;
+    }
     case SDL_MOUSEMOTION:
+      if (one_change_ && (in.pressed || in.released || in.back)) return false;
       in.move_to(to_pixels(e.motion.x, e.motion.y));
+      moved_ = true;
       break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
-      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+        if (changed) return false;
         in.back = true;
+      }
       if (e.key.keysym.sym == SDLK_F11) engine_.service<Display>().toggle_fullscreen();
       // F3: the developer labels of placeholder sprites, on and off.
       if (e.key.keysym.sym == SDLK_F3) engine_.service<LabelOverlay>().toggle();
@@ -185,6 +200,7 @@ bool GameWindow::take(const SDL_Event& e) {
 bool GameWindow::pump() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) pending_.push_back(e);
+  moved_ = false;
   size_t used = 0;
   while (used < pending_.size() && take(pending_[used])) ++used;
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
@@ -265,6 +281,15 @@ int run_windowed(const WindowedOptions& options) {
     engine.log().error(error + " (use --headless to run without a window)");
     return 1;
   }
+  std::unique_ptr<Recorder> recorder;
+  if (!options.record.empty()) {
+    recorder = std::make_unique<Recorder>(options.seed, options.build_index);
+    if (!recorder->start_from(options.data_dir, options.record, error)) {
+      std::cerr << "hellworks: " << error << "\n";
+      return 1;
+    }
+    window->set_one_change_per_frame(true);
+  }
   try {
     engine.load_scene_now(options.build_index);
   } catch (const std::exception& e) {
@@ -278,7 +303,13 @@ int run_windowed(const WindowedOptions& options) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const float seconds = static_cast<float>(static_cast<double>(now - last) / frequency);
     last = now;
-    engine.run_frame(seconds);
+    if (recorder) {
+      // The replay runs at the headless frame time; so does a recorded session.
+      recorder->before_frame(engine);
+      engine.run_frame(kHeadlessFrameTime);
+    } else {
+      engine.run_frame(seconds);
+    }
     if (engine.quit_requested()) break;
     window->draw();
     // Without vsync, keep to about 60 frames a second rather than spin.
@@ -286,6 +317,13 @@ int run_windowed(const WindowedOptions& options) {
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
       if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
     }
+  }
+  if (recorder) {
+    if (!recorder->save(options.record, error)) {
+      std::cerr << "hellworks: " << error << "\n";
+      return 1;
+    }
+    std::cout << "hellworks: recorded the session in " << options.record << "\n";
   }
   return 0;
 }

@@ -30,6 +30,9 @@ struct WindowedOptions {
   int build_index = 0;
   uint64_t seed = 1;
   long long frames = -1;  // -1: until the window closes or the game quits
+  // Non-empty: record the session into this scenario file (recorder.h), at the fixed
+  // frame time of the headless runs.
+  std::string record;
 };
 
 // Opens the window, loads the scene and plays; the exit status.
@@ -62,6 +65,9 @@ class GameWindow {
   // A mouse move to that window point, through the window's event queue as the mouse
   // would send it (tests); pump() takes it.
   void simulate_mouse_move(int x, int y);
+  // At most one pointer or key change reaches each frame; the rest waits for the next
+  // (a recorded session, so that every frame is one scenario line).
+  void set_one_change_per_frame(bool on) { one_change_ = on; }
   bool vsync() const { return vsync_; }
   const char* renderer_name() const { return renderer_name_; }
 
@@ -92,6 +98,8 @@ class GameWindow {
   SDL_Texture* frame_texture_ = nullptr;      // the frame drawn at that size, to be scaled
   int frame_width_ = 0, frame_height_ = 0;
   bool closed_ = false;
+  bool one_change_ = false;
+  bool moved_ = false;  // the pointer moved in the frame being taken
   bool vsync_ = false;
   const char* renderer_name_ = "";
 };
