@@ -34,13 +34,27 @@ PickupRule rule_of(PickupKind k) {
   return {-1, nullptr, false, false};
 }
 
+// The object of that name, hidden or not.
+hw::GameObject* find_even_hidden(const hw::Engine& engine, std::string_view name) {
+  hw::GameObject* found = nullptr;
+  if (engine.scene())
+    engine.scene()->visit([&](hw::GameObject& o) {
+      if (o.destroyed() || o.name() != name) return true;
+      found = &o;
+      return false;
+    });
+  return found;
+}
+
 }  // namespace
 
 template <PickupKind Kind>
 void World_pickup<Kind>::on_start() {
   if (!AgScr) AgScr = find_AgentScript(engine());
   if (!player) player = engine().find_with_tag("Player");
-  if (!inventar) inventar = engine().find("Inventar");
+  // Hidden ones too: an item that appears while the hint hides the inventory must still
+  // find it, or it could never be taken.
+  if (!inventar) inventar = find_even_hidden(engine(), "Inventar");
   if (!inventar_ && inventar) inventar_ = inventar->get_component<Inventar>();
   const PickupRule r = rule_of(Kind);
   if (r.flag && *r.flag) game_object().set_active(false);
