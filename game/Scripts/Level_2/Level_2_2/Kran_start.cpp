@@ -46,7 +46,8 @@ void Kran_start::on_press() {
 }
 
 void Kran_start::Player_deistvie() {
-  if (!AgScr) return;
+  // Left the cabin again before this came (the exit button frees him): he stays standing.
+  if (!AgScr || !player_locked(*AgScr, Lock::Moves)) return;
   AgScr->Player_sidit = true;
   if (Tochka_sidit) AgScr->Player_v_tochku(Tochka_sidit.get());
 }
