@@ -1,7 +1,7 @@
 # Hellworks: `make play` builds and starts the game, `make test` runs every test.
 # `make play` installs and builds only the game (the "play" preset: no unit tests, no
 # benchmarks); `make test` installs the rest and builds everything under the sanitizers.
-.PHONY: play test build build-play build-asan bench clean deps deps-play
+.PHONY: play test build build-play build-asan bench clean deps deps-play gallery
 
 JOBS ?= $(shell nproc)
 
@@ -33,6 +33,10 @@ test: build-asan
 	ctest --preset asan -j $(JOBS)
 	tools/xvfb-test.sh build/asan
 	tools/fuzz-nrbf.sh 60
+
+# One contact sheet of every scene and close-up, drawn headless: build/gallery.png.
+gallery: build-play
+	tools/gallery.sh build/gallery.png build/play
 
 bench: build
 	./build/release/hw_bench

@@ -12,6 +12,7 @@
 
 #include "engine/anim/animation_library.h"
 #include "engine/app/data_folder.h"
+#include "engine/app/gallery.h"
 #include "engine/app/headless.h"
 #include "engine/app/monkey.h"
 #include "engine/app/save_command.h"
@@ -57,6 +58,8 @@ constexpr const char* kHelp =
     "                            program, where the build rasterizes content/art)\n"
     "  --labels                  show the developer labels of placeholder sprites (F3 in\n"
     "                            the window switches them on and off)\n"
+    "  --gallery OUT.png         render every scene and close-up headless into one\n"
+    "                            captioned contact sheet\n"
     "  --verbose                 show every log line in the terminal, not only warnings\n"
     "                            and errors (all of them go to hellworks.log in the data\n"
     "                            folder); with --scenario and --monkey too\n"
@@ -119,6 +122,7 @@ int run_command_line(int argc, char** argv) {
   long long monkey_frames = -1;
   std::string record;
   std::vector<std::string> scenarios;
+  std::string gallery;  // the contact sheet's file
 
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -177,6 +181,10 @@ int run_command_line(int argc, char** argv) {
       const char* v = value("a folder", true);
       if (!v || !*v) return missing("--data-dir needs a folder");
       run.data_dir = v;
+    } else if (a == "--gallery") {
+      const char* v = value("a file name", true);
+      if (!v || !*v) return missing("--gallery needs a file name");
+      gallery = v;
     } else if (a == "--labels") {
       LabelOverlay::default_shown() = true;
     } else if (a == "--art-dir") {
@@ -243,6 +251,8 @@ int run_command_line(int argc, char** argv) {
       monkey.scenes = ContentSource(dir).build_indices();
     return run_monkey(monkey, std::cout).failed ? 1 : 0;
   }
+
+  if (!gallery.empty()) return run_gallery(run.content_dir, gallery, std::cerr);
 
   if (!scenarios.empty()) {
     ScenarioOptions opts;
