@@ -17,11 +17,13 @@ void vernut_polozhenie(hw::GameObject& label, float x, float y, float z) {
   label.transform().set_local_position(hw::Vec3(x, y, z));
 }
 
-void G1_knopka_1::on_start() {
+void Knopka_domofona::nachalo() {
   animator = game_object().get_component<hw::Animator>();
   gl_1_big = find_Golovolomka_1_big(engine());
   zapomnit_polozhenie(*cifra_perem, transX, transY, transZ);
 }
+
+void G1_knopka_1::on_start() { nachalo(); }
 
 void G1_knopka_1::on_press() {
   if (zapret_naz_mouse) return;
@@ -52,8 +54,5 @@ void G1_knopka_1::on_frame() {
 
 // clang-format off
 HW_SCRIPT(G1_knopka_1,
-    HW_FIELD(animator) HW_FIELD(cifra_na_knopke) HW_FIELD(gl_1_big) HW_FIELD(razr)
-    HW_FIELD(cifra) HW_FIELD(cifra_perem) HW_FIELD(otzhat_knopku) HW_FIELD(zapret_naz_mouse)
-    HW_FIELD(transX) HW_FIELD(transY) HW_FIELD(transZ) HW_FIELD(myFx) HW_FIELD(Zvuk)
-    HW_METHOD(Indikator))
+    KNOPKA_DOMOFONA_POLYA HW_FIELD(cifra_na_knopke) HW_FIELD(otzhat_knopku) HW_METHOD(Indikator))
 // clang-format on

@@ -4,10 +4,8 @@
 #include "game/Scripts/Level_1/Golovolomka_1/G1_knopka_1.h"
 
 void KnX::on_start() {
-  animator = game_object().get_component<hw::Animator>();
-  gl_1_big = find_Golovolomka_1_big(engine());
   AgScr = find_AgentScript(engine());
-  zapomnit_polozhenie(*cifra_perem, transX, transY, transZ);
+  nachalo();
 }
 
 void KnX::on_press() {
@@ -30,8 +28,5 @@ void KnX::Vyhod() {
 }
 
 // clang-format off
-HW_SCRIPT(KnX,
-    HW_FIELD(Gl1) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(animator) HW_FIELD(cifra_perem)
-    HW_FIELD(zapret_naz_mouse) HW_FIELD(transX) HW_FIELD(transY) HW_FIELD(transZ)
-    HW_FIELD(gl_1_big) HW_FIELD(razr) HW_FIELD(cifra) HW_FIELD(AgScr) HW_METHOD(Vyhod))
+HW_SCRIPT(KnX, KNOPKA_DOMOFONA_POLYA HW_FIELD(Gl1) HW_FIELD(AgScr) HW_METHOD(Vyhod))
 // clang-format on

@@ -12,22 +12,12 @@
 #include "engine/core/script.h"
 #include "engine/render/sprite.h"
 #include "game/Scripts/AgentScript.h"
+#include "game/Scripts/Level_1/Golovolomka_1/G1_knopka_1.h"
 #include "game/Scripts/Level_1/Golovolomka_1/Golovolomka_1_big.h"
 
-class KnX : public hw::Script {
+class KnX : public Knopka_domofona {
  public:
   hw::Ref<hw::GameObject> Gl1;  // the close-up
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
-  hw::Ref<hw::Animator> animator;
-  hw::Ref<hw::GameObject> cifra_perem;
-  bool zapret_naz_mouse = false;
-  float transX = 0.0f;
-  float transY = 0.0f;
-  float transZ = 0.0f;
-  hw::Ref<Golovolomka_1_big> gl_1_big;
-  std::vector<hw::Ref<hw::GameObject>> razr;
-  std::vector<hw::Ref<hw::Sprite>> cifra;
   hw::Ref<AgentScript> AgScr;
 
   void on_start() override;
