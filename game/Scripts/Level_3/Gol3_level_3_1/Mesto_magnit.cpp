@@ -36,11 +36,13 @@ int32_t Mesto_magnit::nomer_mesta(const std::string& imya) {
   return 0;
 }
 
-void Mesto_magnit::on_start() {
+void Mesta_lamp::najti() {
   inventar_ = find_inventar(engine());
   molnia_Begunok = find_Molnia_begunok(engine());
   gol_Level_3_1_4 = find_panel(engine());
 }
+
+void Mesto_magnit::on_start() { najti(); }
 
 void Mesto_magnit::on_contact_enter(hw::GameObject& other) {
   if (!inventar_ || !tochka_predoh_invent) return;
@@ -90,10 +92,8 @@ void Gol_L3_1_5::on_start() {
   if (lampa_1 && Game_data::L3_Lampa_1_vykl) lampa_1->set_active(false);
   postavit(l0.get(), Game_data::L3_L_0_mesto_ustanovki);
   postavit(l1.get(), Game_data::L3_L_1_mesto_ustanovki);
-  inventar_ = find_inventar(engine());
-  molnia_Begunok = find_Molnia_begunok(engine());
+  najti();
   AgScr = find_AgentScript(engine());
-  gol_Level_3_1_4 = find_panel(engine());
   if (mesta_ustanovki.size() != 4 || !l0 || !l1)
     engine().log().error(game_object().name() + ": the sockets need four points and both lamps");
 }
@@ -185,14 +185,10 @@ void Gol_L3_1_5::L0_L1_Point_Up(hw::GameObject* obj) {
 
 // clang-format off
 HW_SCRIPT(Mesto_magnit,
-    HW_FIELD(inventar_) HW_FIELD(molnia_Begunok) HW_FIELD(myFx) HW_FIELD(Zvuk)
-    HW_FIELD(tochka_predoh_invent) HW_FIELD(l0) HW_FIELD(l1) HW_FIELD(gol_Level_3_1_4)
-    HW_FINDS("Inventar") HW_FINDS("Molnia_beg") HW_FINDS("Gol_level_3_1_4"))
+    MESTA_LAMP_POLYA HW_FINDS("Inventar") HW_FINDS("Molnia_beg") HW_FINDS("Gol_level_3_1_4"))
 HW_SCRIPT(Gol_L3_1_5,
-    HW_FIELD(lampa_0) HW_FIELD(lampa_1) HW_FIELD(l0) HW_FIELD(l1) HW_FIELD(l0_light_2D)
-    HW_FIELD(l1_light_2D) HW_FIELD(mesta_ustanovki) HW_FIELD(inventar_) HW_FIELD(molnia_Begunok)
-    HW_FIELD(gol_Level_3_1_4) HW_FIELD(myFx) HW_FIELD(Zvuk) HW_FIELD(tochka_predoh_invent)
-    HW_FIELD(AgScr) HW_FIELD(start_pos)
+    MESTA_LAMP_POLYA HW_FIELD(lampa_0) HW_FIELD(lampa_1) HW_FIELD(l0_light_2D)
+    HW_FIELD(l1_light_2D) HW_FIELD(mesta_ustanovki) HW_FIELD(AgScr) HW_FIELD(start_pos)
     HW_METHOD(L0_L1_Point_Down) HW_METHOD(L0_L1_Drag) HW_METHOD(L0_L1_End_Drag)
     HW_METHOD(L0_L1_Point_Up)
     HW_FINDS("Inventar") HW_FINDS("Molnia_beg") HW_FINDS("Player")

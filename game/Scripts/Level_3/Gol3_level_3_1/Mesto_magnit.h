@@ -23,13 +23,14 @@
 #include "game/Scripts/AgentScript.h"
 #include "game/Scripts/Inventar.h"
 #include "game/Scripts/Level_1/Molnia_begunok.h"
+#include "game/Scripts/Obshchie_polya.h"
 
 class Gol_level_3_1_4;
 
-class Mesto_magnit : public hw::Script {
+// What a socket and the group share: the inventory and its zipper, the height mark, the
+// two installed lamps, the bed panel, the click.
+class Mesta_lamp : public hw::Script {
  public:
-  static constexpr float kZanyato = 0.1f;  // an installed lamp stands on this socket
-
   hw::Ref<Inventar> inventar_;
   hw::Ref<Molnia_begunok> molnia_Begunok;
   hw::Ref<hw::AudioSource> myFx;
@@ -38,6 +39,15 @@ class Mesto_magnit : public hw::Script {
   hw::Ref<hw::GameObject> l0;
   hw::Ref<hw::GameObject> l1;
   hw::Ref<Gol_level_3_1_4> gol_Level_3_1_4;
+
+ protected:
+  // At start: the inventory, its zipper and the bed panel.
+  void najti();
+};
+
+class Mesto_magnit : public Mesta_lamp {
+ public:
+  static constexpr float kZanyato = 0.1f;  // an installed lamp stands on this socket
 
   void on_start() override;
   void on_contact_enter(hw::GameObject& other) override;
@@ -52,7 +62,7 @@ class Mesto_magnit : public hw::Script {
   void ustanovit(hw::GameObject* lampa, const std::string& kopiya);
 };
 
-class Gol_L3_1_5 : public hw::Script {
+class Gol_L3_1_5 : public Mesta_lamp {
  public:
   static constexpr float kRuka = 3.7f;  // how near the player must stand to move lamps
   static constexpr float kNa_meste = 0.05f;
@@ -60,17 +70,9 @@ class Gol_L3_1_5 : public hw::Script {
 
   hw::Ref<hw::GameObject> lampa_0;
   hw::Ref<hw::GameObject> lampa_1;
-  hw::Ref<hw::GameObject> l0;
-  hw::Ref<hw::GameObject> l1;
   hw::Ref<hw::GameObject> l0_light_2D;
   hw::Ref<hw::GameObject> l1_light_2D;
   std::vector<hw::Ref<hw::GameObject>> mesta_ustanovki;
-  hw::Ref<Inventar> inventar_;
-  hw::Ref<Molnia_begunok> molnia_Begunok;
-  hw::Ref<Gol_level_3_1_4> gol_Level_3_1_4;
-  hw::Ref<hw::AudioSource> myFx;
-  hw::SoundRef Zvuk;
-  hw::Ref<hw::GameObject> tochka_predoh_invent;
   hw::Ref<AgentScript> AgScr;
   hw::Ref<hw::GameObject> start_pos;
 
@@ -93,3 +95,11 @@ class Gol_L3_1_5 : public hw::Script {
 
   bool zamorozil_ = false;  // the held lamp froze the player
 };
+
+// The base's fields, for each script's registration.
+// clang-format off
+#define MESTA_LAMP_POLYA                                                                      \
+  HW_BASE_FIELD(inventar_) HW_BASE_FIELD(molnia_Begunok) HW_BASE_FIELD(myFx)                  \
+  HW_BASE_FIELD(Zvuk) HW_BASE_FIELD(tochka_predoh_invent) HW_BASE_FIELD(l0) HW_BASE_FIELD(l1) \
+  HW_BASE_FIELD(gol_Level_3_1_4)
+// clang-format on
