@@ -1,6 +1,6 @@
-// Families of scripts with a common block of fields (the lift's call buttons, the chain
-// levers, the console buttons, the door buttons) declare the block once, in a base class
-// the family derives from. The base derives from hw::Script itself, so that every member
+// A family of scripts with a common block of fields (the lift's call buttons, the chain
+// levers, the keypad's keys...) declares the block once, in a base class the family
+// derives from. The base derives from hw::Script itself, so that every member
 // keeps a single line of bases and its script object starts where its Script does.
 //
 // Each member registers the inherited fields and methods under their own names, exactly as
