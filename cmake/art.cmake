@@ -1,6 +1,7 @@
 # The game's pictures: every content/art/**/*.svg is rasterized by tools/rasterize-svg.sh
-# (rsvg-convert, at 200 pixels per world unit) into ${CMAKE_BINARY_DIR}/art/NAME.png, one
-# command per file, so only changed pictures are made again. The program finds that folder
+# (rsvg-convert, at 200 pixels per world unit) into ${CMAKE_BINARY_DIR}/art/NAME.png and
+# packed into NAME.hwpx beside it, one command per file, so only changed pictures are made
+# again. The program finds that folder
 # by default (Pictures, engine/render/pictures.h). Picture names are file names without
 # the folder: two SVGs of one name in different folders are refused here.
 find_program(HW_RSVG_CONVERT rsvg-convert)
@@ -10,6 +11,15 @@ endif()
 
 set(HW_ART_BUILD_DIR ${CMAKE_BINARY_DIR}/art)
 set(HW_RASTERIZE ${PROJECT_SOURCE_DIR}/tools/rasterize-svg.sh)
+
+# Writes each rasterized PNG again as the pixels the game draws (NAME.hwpx: no decode
+# when a scene is entered). Built from the few files it needs, so that an engine change
+# does not make every picture again.
+add_executable(hw_art_pack ${PROJECT_SOURCE_DIR}/tools/art_pack.cpp
+  ${PROJECT_SOURCE_DIR}/engine/render/picture_file.cpp ${PROJECT_SOURCE_DIR}/engine/io/png.cpp
+  ${PROJECT_SOURCE_DIR}/engine/io/atomic_file.cpp)
+target_include_directories(hw_art_pack PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(hw_art_pack PRIVATE PNG::PNG)
 
 # hw_rasterize(OUT_VAR OUTPUT_DIR SVG...): a command per SVG; OUT_VAR lists the PNGs.
 function(hw_rasterize out_var out_dir)
@@ -24,12 +34,14 @@ function(hw_rasterize out_var out_dir)
     endif()
     list(APPEND seen ${name})
     set(png ${out_dir}/${name}.png)
-    add_custom_command(OUTPUT ${png}
+    set(pixels ${out_dir}/${name}.hwpx)
+    add_custom_command(OUTPUT ${png} ${pixels}
       COMMAND ${HW_RASTERIZE} ${svg} ${png}
-      DEPENDS ${svg} ${HW_RASTERIZE}
+      COMMAND hw_art_pack ${png} ${pixels}
+      DEPENDS ${svg} ${HW_RASTERIZE} hw_art_pack
       COMMENT "Rasterizing picture ${name}"
       VERBATIM)
-    list(APPEND pngs ${png})
+    list(APPEND pngs ${png} ${pixels})
   endforeach()
   set(${out_var} ${pngs} PARENT_SCOPE)
 endfunction()
@@ -42,7 +54,7 @@ add_dependencies(hellworks hw_art)
 target_compile_definitions(hw_engine PRIVATE HW_ART_BUILD_DIR="${HW_ART_BUILD_DIR}")
 
 # A picture whose SVG was removed or renamed must not live on in the build's folder.
-file(GLOB HW_ART_BUILT ${HW_ART_BUILD_DIR}/*.png)
+file(GLOB HW_ART_BUILT ${HW_ART_BUILD_DIR}/*.png ${HW_ART_BUILD_DIR}/*.hwpx)
 foreach(png IN LISTS HW_ART_BUILT)
   if(NOT png IN_LIST HW_ART_PNGS)
     file(REMOVE ${png})

@@ -76,19 +76,23 @@ TexturePtr Pictures::find(const std::string& name) {
                          "\": not a picture name (a path below the art folder); drawing its "
                          "placeholder instead");
   } else {
-    // The built picture when there is one, else the PNG kept in content/art.
-    std::string path = built_folder_.empty() ? "" : built_folder_ + "/" + name + ".png";
-    int density = kBuiltPictureDensity;
+    // The built picture when there is one (its pixels as drawn, else its PNG), else the
+    // PNG kept in content/art.
     std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(path, ec)) {
-      path = folder_ + "/" + name + ".png";
-      density = 1;
-    }
+    const std::string built = built_folder_.empty() ? "" : built_folder_ + "/" + name;
     try {
-      auto t = std::make_shared<Texture>(read_png_file(path));
+      std::shared_ptr<Texture> t;
+      if (!built.empty() && std::filesystem::exists(built + ".hwpx", ec)) {
+        t = std::make_shared<Texture>(read_picture_file(built + ".hwpx"));
+        t->density = kBuiltPictureDensity;
+      } else {
+        const bool is_built = !built.empty() && std::filesystem::exists(built + ".png", ec);
+        t = std::make_shared<Texture>(
+            read_png_file(is_built ? built + ".png" : folder_ + "/" + name + ".png"));
+        t->density = is_built ? kBuiltPictureDensity : 1;
+        bleed_edges(*t);
+      }
       t->name = name;
-      t->density = density;
-      bleed_edges(*t);
       picture = std::move(t);
     } catch (const PngError& e) {
       engine_->log().error(std::string(e.what()) + "; drawing its placeholder instead");
@@ -96,36 +100,6 @@ TexturePtr Pictures::find(const std::string& name) {
   }
   cache_.emplace(name, picture);
   return picture;
-}
-
-void bleed_edges(Texture& t) {
-  const int w = t.width, h = t.height;
-  if (w <= 0 || h <= 0 || t.rgba.size() < static_cast<size_t>(w) * h * 4) return;
-  // Only pixels of alpha 0 change, and only visible ones are read: one pass in place.
-  uint8_t* px = t.rgba.data();
-  auto at = [&](int x, int y) { return px + (static_cast<size_t>(y) * w + x) * 4; };
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      if (at(x, y)[3] != 0) continue;
-      unsigned r = 0, g = 0, b = 0, n = 0;
-      for (int dy = -1; dy <= 1; ++dy) {
-        const int yy = y + dy;
-        if (yy < 0 || yy >= h) continue;
-        for (int dx = -1; dx <= 1; ++dx) {
-          const int xx = x + dx;
-          if (xx < 0 || xx >= w) continue;
-          const uint8_t* p = at(xx, yy);
-          if (p[3] == 0) continue;
-          r += p[0], g += p[1], b += p[2], ++n;
-        }
-      }
-      if (n == 0) continue;
-      uint8_t* d = at(x, y);
-      d[0] = static_cast<uint8_t>(r / n);
-      d[1] = static_cast<uint8_t>(g / n);
-      d[2] = static_cast<uint8_t>(b / n);
-    }
-  }
 }
 
 }  // namespace hw

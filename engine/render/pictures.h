@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "engine/render/picture_file.h"
 #include "engine/render/texture.h"
 
 namespace hw {
@@ -45,10 +46,5 @@ class Pictures {
   std::string built_folder_;
   std::map<std::string, TexturePtr, std::less<>> cache_;  // null: known to be missing
 };
-
-// Gives the fully transparent pixels next to visible ones the average colour of those
-// neighbours (alpha stays 0), so that filtering a scaled picture blends its edges toward
-// the picture's own colours instead of darkening them with the transparent pixels' black.
-void bleed_edges(Texture& t);
 
 }  // namespace hw

@@ -2,10 +2,14 @@
 // the world size of their viewBox (twice the pixels, scaled down), and without dark edges
 // where filtering meets their transparent pixels.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/engine.h"
+#include "engine/io/png.h"
 #include "engine/render/camera.h"
 #include "engine/render/pictures.h"
 #include "engine/render/renderer.h"
@@ -43,6 +47,12 @@ struct ArtScene {
     return s;
   }
 };
+
+bool scene_has(hw::Engine& engine, const std::string& text) {
+  for (const std::string& line : engine.log().lines())
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
 
 struct Extent {
   int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
@@ -118,6 +128,71 @@ TEST(RenderArt, BleedGivesTransparentNeighboursTheVisibleColourOnly) {
   hw::bleed_edges(t);
   // The neighbour takes the colour at alpha 0; two pixels away nothing changes.
   EXPECT_EQ(t.rgba, (std::vector<uint8_t>{200, 100, 50, 255, 200, 100, 50, 0, 0, 0, 0, 0}));
+}
+
+TEST(RenderArt, ThePackedPixelsReadBackAndDamagedFilesAreRefused) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("hw_art_pack_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  hw::Texture t;
+  t.width = 3;
+  t.height = 2;
+  for (int i = 0; i < 24; ++i) t.rgba.push_back(static_cast<uint8_t>(i * 10));
+  const std::string good = (dir / "Good.hwpx").string();
+  hw::write_picture_file(t, good);
+  const hw::Texture back = hw::read_picture_file(good);
+  EXPECT_EQ(back.width, 3);
+  EXPECT_EQ(back.height, 2);
+  EXPECT_EQ(back.rgba, t.rgba);
+
+  std::ifstream in(good, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  };
+  std::string huge = bytes;
+  huge[10] = '\x7f';  // the width's third byte: far beyond 16384
+  std::string old = bytes;
+  old[4] = 2;
+  const Case cases[] = {
+      {"Cut", bytes.substr(0, bytes.size() - 1), "does not hold 3x2 pixels"},
+      {"Padded", bytes + "x", "does not hold 3x2 pixels"},
+      {"Png", "\x89PNG\r\n\x1a\nrest of it", "no HWPX header"},
+      {"Huge", huge, "is outside 1..16384 per side"},
+      {"Old", old, "of another version (2)"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = (dir / (std::string(c.name) + ".hwpx")).string();
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    try {
+      (void)hw::read_picture_file(path);
+      ADD_FAILURE() << c.name << ": read";
+    } catch (const hw::PngError& e) {
+      EXPECT_NE(std::string(e.what()).find(path + ": "), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+
+  // A built folder with the PNG alone (packing not run) still gives the 2x picture, bled;
+  // a damaged packed file is reported and its sprite keeps its placeholder.
+  fs::copy_file(fs::path(HW_TEST_ART_DIR) / "Fixture_edge.png", dir / "Edge.png");
+  fs::copy_file(dir / "Cut.hwpx", dir / "Broken.hwpx");
+  hw::Engine engine;
+  engine.log().set_echo(false);
+  hw::Pictures& pictures = engine.service<hw::Pictures>();
+  pictures.set_built_folder(dir.string());
+  const hw::TexturePtr edge = pictures.find("Edge");
+  ASSERT_TRUE(edge);
+  EXPECT_EQ(edge->density, hw::kBuiltPictureDensity);
+  int bled = 0;  // transparent pixels of the middle row that took the square's colour
+  for (int x = 0; x < edge->width; ++x)
+    bled += pixel(*edge, x, edge->height / 2).a == 0 && pixel(*edge, x, edge->height / 2).r > 200;
+  EXPECT_EQ(bled, 2) << "one each side of the square";
+  EXPECT_FALSE(pictures.find("Broken"));
+  EXPECT_TRUE(scene_has(engine, "Broken.hwpx: the picture file does not hold"));
+  fs::remove_all(dir);
 }
 
 }  // namespace
