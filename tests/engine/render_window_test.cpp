@@ -9,10 +9,13 @@
 #include <iostream>
 #include <thread>
 
+#include <SDL2/SDL.h>
+
 #include "engine/app/windowed.h"
 #include "engine/io/png.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "tests/fixtures/render/render_fixture.h"
 
 namespace {
@@ -48,6 +51,25 @@ TEST_F(RenderWindow, DrawsTheFrameTheOffscreenRendererDraws) {
     hw::write_png_file(shown, ::testing::TempDir() + "/render_window_shown.png");
     hw::write_png_file(offscreen, ::testing::TempDir() + "/render_window_offscreen.png");
   }
+}
+
+// F3 in the window switches the developer labels on and off.
+TEST_F(RenderWindow, F3SwitchesTheDeveloperLabels) {
+  hw::LabelOverlay& overlay = scene.engine.service<hw::LabelOverlay>();
+  ASSERT_FALSE(overlay.shown());
+  auto press = [&](SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+    window->pump();
+  };
+  press(SDLK_F3);
+  EXPECT_TRUE(overlay.shown());
+  press(SDLK_F4);
+  EXPECT_TRUE(overlay.shown()) << "another key leaves it";
+  press(SDLK_F3);
+  EXPECT_FALSE(overlay.shown());
 }
 
 TEST_F(RenderWindow, SetResolutionResizesTheWindowAndTheScreenFollows) {
