@@ -1,8 +1,8 @@
-// The game's pictures, loaded from NAME.png on first use and kept for the engine's life.
-// Two folders are searched in turn: the build's art folder, where the build rasterizes
-// every content/art/**/NAME.svg at twice the 720p layout's density (drawn at the same
-// world size, scaled down), then content/art itself for pictures kept as PNG (at the
-// layout's density). A missing or broken file is reported once, in one log line naming
+// The game's pictures, loaded on first use and kept for the engine's life. Two folders are
+// searched in turn: the build's art folder, where the build rasterizes every
+// content/art/**/NAME.svg at twice the 720p layout's density (drawn at the same world size,
+// scaled down) into NAME.png and packs it into NAME.hwpx (picture_file.h: read first), then
+// content/art itself for pictures kept as NAME.png (at the layout's density). A missing or broken file is reported once, in one log line naming
 // the file and the problem, and its sprites draw their placeholder from then on.
 #pragma once
 
