@@ -3,7 +3,9 @@
 // its edges bled. Together with the scene's own load this is the cost of entering a scene
 // (budget: 20 ms); the label gives the scene's texture memory.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -28,6 +30,11 @@ void BM_ScenePictures(benchmark::State& state) {
   hw::Engine engine;
   engine.log().set_echo(false);
   engine.set_source(&source);
+  // The scene's autosave goes to a scratch folder, not the working folder.
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("hw_picture_bench_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(data);
+  engine.set_data_dir(data.string());
   engine.load_scene_now(index);
   std::set<std::string> names;
   for (const auto& root : engine.scene()->roots()) collect(*root, names);
@@ -40,6 +47,7 @@ void BM_ScenePictures(benchmark::State& state) {
     for (const std::string& n : names)
       if (hw::TexturePtr t = pictures.find(n)) bytes += static_cast<double>(t->rgba.size());
   }
+  std::filesystem::remove_all(data);
   state.SetLabel(std::to_string(names.size()) + " pictures, " +
                  std::to_string(static_cast<int>(bytes / (1024 * 1024))) + " MB");
 }
