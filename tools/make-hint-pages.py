@@ -2,7 +2,7 @@
 """Writes the hint device's page pictures, content/art/hud/hint/Help_kadr_N.svg, from the page
 texts (the labels of Help_L1/Kadry/Kadr_N in content/templates/Help_L1.json): a screen in the
 level's colours, a heading "Level L · n / total" and the text wrapped to the screen.
-Run it after changing a page's text:  python3 tools/make-hint-pages.py"""
+Run it after changing a page's text or picture:  python3 tools/make-hint-pages.py"""
 import json, os, re, textwrap, html
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 d = json.load(open(os.path.join(ROOT, "content/templates/Help_L1.json"), encoding="utf-8"))
@@ -37,7 +37,7 @@ tpl = '''<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 740 500">
   <g id="text" font-family="DejaVu Sans, sans-serif" font-size="{fs}" fill="#e9dcc0">
 {lines}
   </g>
-  <path d="M24 18 q340 -14 692 0" stroke="#ffffff" stroke-width="3" fill="none" opacity="0.12"/>
+{vignette}  <path d="M24 18 q340 -14 692 0" stroke="#ffffff" stroke-width="3" fill="none" opacity="0.12"/>
 </svg>
 '''
 names = []
@@ -52,6 +52,12 @@ for k in kadry:
     c0, c1, accent, mark = theme[lvl]
     width, fs = (34, 33) if len(body) < 110 else (38, 30)
     wrapped = textwrap.wrap(body, width)
+    # A page may have a picture under its text (tools/hint-vignettes/Help_kadr_N.svg: SVG
+    # elements in the page's 740 x 500 units, drawn in the band below y = 320).
+    vpath = os.path.join(ROOT, "tools/hint-vignettes/Help_kadr_%d.svg" % i)
+    vignette = open(vpath, encoding="utf-8").read() if os.path.exists(vpath) else ""
+    if vignette and len(wrapped) > 4:
+        raise SystemExit("%s: the text takes %d lines, a page with a picture holds 4" % (k["name"], len(wrapped)))
     if len(wrapped) > 7:
         raise SystemExit("%s: the text takes %d lines, the screen holds 7" % (k["name"], len(wrapped)))
     y0 = 160
@@ -60,6 +66,7 @@ for k in kadry:
     head = "Level %s \u00b7 %s / %s" % (lvl, n, tot)
     name = "Help_kadr_%d" % i
     open(os.path.join(ROOT, "content/art/hud/hint/%s.svg" % name), "w", encoding="utf-8").write(
-        tpl.format(c0=c0, c1=c1, accent=accent, mark=mark, idx=i, head=head, fs=fs, lines=lines))
+        tpl.format(c0=c0, c1=c1, accent=accent, mark=mark, idx=i, head=head, fs=fs, lines=lines,
+                   vignette=vignette))
     names.append((k["name"], name))
 print("wrote %d hint pages" % len(names))
