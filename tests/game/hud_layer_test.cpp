@@ -18,6 +18,9 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/content_source.h"
 #include "game/Scripts/Game_over.h"
+#include "game/Scripts/Level_1/Golovolomka_2/Gol_2_big.h"
+#include "game/Scripts/Level_1/Golovolomka_2/Gol_2_knopka_3.h"
+#include "game/Scripts/Level_1/Golovolomka_2/Gol_2_sensor.h"
 
 namespace fs = std::filesystem;
 
@@ -190,6 +193,50 @@ TEST_F(HudLayer, TheHintButtonAndTheInventoryShowOverEverySceneObject) {
     }
   }
   EXPECT_GE(contested, 1) << "level 3's front pipe crosses the \"?\"";
+}
+
+// The machine's panel enlarged at the console is a close-up: the player standing in front
+// of it (drawn at a higher order than the panel's parts) does not show through it, and
+// shrunk again the panel is part of the room, behind him.
+TEST_F(HudLayer, TheEnlargedMachinePanelCoversThePlayer) {
+  hw::ContentSource source(hw::default_content_dir());
+  hw::Engine engine;
+  load(engine, source, 4);
+  auto* big = engine.find_component<Gol_2_big>("Korpus");
+  auto* bar = engine.find_component<Gol_2_knopka_3>("Knopka_3");
+  auto* sensor = engine.find_component<Gol_2_sensor>("Knopki");
+  hw::GameObject* player = engine.find("Player");
+  ASSERT_TRUE(big && bar && sensor && player);
+  bar->pult_vnizu = true;  // the bar lowered, the player at the console
+  sensor->player_vblizi = true;
+  big->on_press();
+  ASSERT_TRUE(big->Golovolomka_big);
+  // The player in the middle of the enlarged panel, body and head on it.
+  const hw::Vec3 centre = big->transform().position();
+  player->transform().set_position({centre.x, centre.y - 0.8f, player->transform().position().z});
+  engine.run_frame(1.0f / 60.0f);
+  std::vector<hw::Sprite*> body;
+  for (hw::Sprite* s : player->get_components_in_children<hw::Sprite>())
+    if (s->enabled()) body.push_back(s);
+  ASSERT_FALSE(body.empty());
+  auto screen_without_player = [&](bool without) {
+    for (hw::Sprite* s : body) s->set_enabled(!without);
+    return hw::render_screen(engine).rgba;
+  };
+  EXPECT_TRUE(screen_without_player(true) == screen_without_player(false))
+      << "the player shows in front of the enlarged panel";
+  for (const auto& part : big->Chasti) {
+    if (part) {
+      EXPECT_EQ(hw::layer_of(*part), hw::Layer::Hud) << part->name();
+    }
+  }
+  big->Golovolomka_big = false;
+  gol_2::poryadok_chastei(big->Chasti, big->sprite, 0);
+  for (const auto& part : big->Chasti) {
+    if (part) {
+      EXPECT_EQ(hw::layer_of(*part), hw::Layer::World) << part->name();
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/render/draw_layer.h"
 #include "game/Scripts/Level_1/Golovolomka_2/Gol_2_knopka_1.h"
 #include "game/Scripts/Level_1/Golovolomka_2/Gol_2_knopka_2.h"
 #include "game/Scripts/Level_1/Golovolomka_2/Gol_2_knopka_3.h"
@@ -21,11 +22,15 @@ constexpr const char* kSostoyanie_Y[3] = {"Kn_Y1", "Kn_Y2", "Kn_Y3"};
 
 namespace gol_2 {
 
+// The enlarged panel is a close-up: besides its draw order it goes into the HUD layer, so
+// that the player standing at the console (drawn at a higher order than the panel's parts)
+// cannot stand in front of it; shrunk, it is part of the room again.
 void poryadok_chastei(std::vector<hw::Ref<hw::GameObject>>& Chasti, hw::Ref<hw::Sprite>& sprite,
                       int order) {
   const size_t n = std::min(Chasti.size(), kChasti);
   for (size_t i = 0; i < n; ++i) {
     if (!Chasti[i]) continue;
+    hw::set_draw_layer(*Chasti[i], order > 0 ? hw::Layer::Hud : hw::Layer::World);
     sprite = Chasti[i]->get_component<hw::Sprite>();
     if (sprite) sprite->order = order;
   }
