@@ -14,9 +14,6 @@
 #include "engine/app/data_folder.h"
 #include "engine/app/gallery.h"
 #include "engine/app/headless.h"
-#include "engine/app/monkey.h"
-#include "engine/app/save_command.h"
-#include "engine/app/scenario.h"
 #include "engine/app/windowed.h"
 #include "engine/audio/clip_use_check.h"
 #include "engine/core/log.h"
@@ -101,14 +98,16 @@ int usage_error(const std::string& message) {
 
 }  // namespace
 
-int run_command_line(int argc, char** argv) {
+int run_command_line(int argc, char** argv, const Harness& harness) {
   // Under a file-size limit a write past it must fail with EFBIG like a full disk, so the
   // save's error path runs (message, old file kept), instead of the signal killing us.
   std::signal(SIGXFSZ, SIG_IGN);
 
   // `hellworks save dump|write ...`: the save-file tools.
-  if (argc >= 2 && std::string(argv[1]) == "save")
-    return run_save_command(argc - 2, argv + 2, std::cin, std::cout, std::cerr);
+  if (argc >= 2 && std::string(argv[1]) == "save") {
+    if (!harness.save) return usage_error("this program has no save tool");
+    return harness.save(argc - 2, argv + 2);
+  }
 
   HeadlessOptions run;
   run.content_dir = content_dir();
@@ -236,40 +235,29 @@ int run_command_line(int argc, char** argv) {
     return usage_error("--monkey and --scenario are separate runs");
 
   if (monkey_frames > 0) {
-    MonkeyOptions monkey;
-    const std::string dir = run.content_dir;
-    monkey.scenario.make_source = [dir] {
-      return std::unique_ptr<SceneSource>(new ContentSource(dir));
-    };
-    monkey.scenario.verbose = verbose;
-    monkey.frames = monkey_frames;
+    if (!harness.monkey) return usage_error("this program has no monkey");
+    HarnessRun monkey;
+    monkey.content_dir = run.content_dir;
     monkey.seed = run.seed;
-    monkey.rules = game_monkey_rules();
+    monkey.verbose = verbose;
+    monkey.frames = monkey_frames;
     if (scene_given)
       monkey.scenes = {run.build_index};
     else
-      monkey.scenes = ContentSource(dir).build_indices();
-    return run_monkey(monkey, std::cout).failed ? 1 : 0;
+      monkey.scenes = ContentSource(run.content_dir).build_indices();
+    return harness.monkey(monkey);
   }
 
   if (!gallery.empty()) return run_gallery(run.content_dir, gallery, std::cerr);
 
   if (!scenarios.empty()) {
-    ScenarioOptions opts;
-    opts.keep_data = keep_data;
-    opts.on_kept = [](const std::string& file, const std::string& folder) {
-      std::cout << "kept " << file << "'s data folder: " << folder << " (its log: "
-                << (std::filesystem::path(folder) / "hellworks.log").string() << ")\n";
-    };
-    const std::string dir = run.content_dir;
-    opts.make_source = [dir] { return std::unique_ptr<SceneSource>(new ContentSource(dir)); };
-    opts.seed = run.seed;
-    opts.verbose = verbose;
-    opts.screenshot = [dir](Engine& engine, const std::string& png_path) {
-      engine.service<Pictures>().set_folder(dir + "/art");
-      save_screenshot(engine, png_path);
-    };
-    return run_scenarios(scenarios, opts, std::cout);
+    if (!harness.scenarios) return usage_error("this program has no scenario driver");
+    HarnessRun files;
+    files.content_dir = run.content_dir;
+    files.seed = run.seed;
+    files.verbose = verbose;
+    files.keep_data = keep_data;
+    return harness.scenarios(scenarios, files);
   }
 
   if (!run.screenshot.empty() && !headless) return usage_error("--screenshot needs --headless");

@@ -14,11 +14,11 @@
 #include "engine/anim/animation_library.h"
 #include "engine/anim/animation_system.h"
 #include "engine/anim/animator.h"
-#include "engine/app/scenario.h"
 #include "engine/core/engine.h"
 #include "engine/core/script.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/content_source.h"
+#include "harness/scenario.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "engine/app/scenario.h"
 #include "engine/scene/content_source.h"
+#include "harness/scenario.h"
 
 TEST(FixtureScene, ScenarioPasses) {
   hw::ScenarioOptions options;

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/app/scenario.h"
 #include "engine/core/engine.h"
 #include "engine/core/script.h"
 #include "engine/io/png.h"
@@ -19,6 +18,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/scene/content_error.h"
+#include "harness/scenario.h"
 #include "tests/fixtures/render/render_fixture.h"
 
 namespace {

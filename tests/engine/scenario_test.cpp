@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/scenario.h"
 #include "engine/core/engine.h"
 #include "engine/core/properties.h"
 #include "engine/core/script.h"
@@ -19,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/pointer_events.h"
+#include "harness/scenario.h"
 
 namespace {
 
@@ -339,6 +339,10 @@ class ScenarioTest : public ::testing::Test {
     dir_ = pattern;
     options.make_source = [] { return std::make_unique<TestSource>(); };
     options.data_root = (dir_ / "data").string();
+    // The names the fixture scenes use, as the game's.
+    options.names = {.player_tag = "Player",
+                     .progress_record = "Game_data",
+                     .inventory_field = "Inventar_spisok_N"};
     options.output_dir = (dir_ / "out").string();
   }
   void TearDown() override { fs::remove_all(dir_); }

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/app/scenario.h"
 #include "engine/core/engine.h"
 #include "engine/core/script.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/content_source.h"
 #include "engine/ui/ui.h"
+#include "harness/scenario.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/scenario.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
@@ -27,6 +26,8 @@
 #include "game/Scripts/Menu/Game_data_sounds.h"
 #include "game/Scripts/Menu/Save_data.h"
 #include "game/Scripts/Menu/Sound_center.h"
+#include "game/harness_names.h"
+#include "harness/scenario.h"
 #include "tests/game/file_size_limit.h"
 #include "tests/game/temp_dir.h"
 
@@ -53,6 +54,7 @@ const std::string kFixtures = std::string(HW_TEST_DIR) + "/fixtures/autosave";
 
 void run_fixture_scenario(const std::string& name) {
   hw::ScenarioOptions options;
+  options.names = game::harness_names();
   options.make_source = [] {
     return std::unique_ptr<hw::SceneSource>(new hw::ContentSource(kFixtures + "/content"));
   };

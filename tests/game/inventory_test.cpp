@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/scenario.h"
 #include "engine/core/engine.h"
 #include "engine/core/script.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/content_source.h"
 #include "game/Scripts/Inventar.h"
-#include "engine/render/sprite.h"
 #include "game/Scripts/Item_magnit.h"
 #include "game/Scripts/Level_1/Molnia_begunok.h"
 #include "game/Scripts/Menu/Game_data.h"
 #include "game/Scripts/World_pickup.h"
+#include "game/harness_names.h"
+#include "harness/scenario.h"
 
 // A drop target on the common steps, accepting the tag `teg` as the copy `Kod_knopki`.
 class Fx_magnit : public hw::Script {
@@ -319,6 +320,7 @@ TEST_F(InventarTest, HeldItemsLeaveTheMaskAndLampsFollowTheRealignment) {
 TEST(InventoryDrag, FixtureTargets) {
   Game_data::reset();
   hw::ScenarioOptions options;
+  options.names = game::harness_names();
   options.make_source = [] {
     return std::unique_ptr<hw::SceneSource>(new hw::ContentSource(kFixtures + "/content"));
   };

@@ -13,13 +13,14 @@
 #include <string>
 
 #include "engine/app/headless.h"
-#include "engine/app/monkey.h"
 #include "engine/app/recorder.h"
-#include "engine/app/scenario.h"
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
 #include "engine/scene/content_source.h"
 #include "game/Scripts/AgentScript.h"
+#include "game/harness_names.h"
+#include "harness/monkey.h"
+#include "harness/scenario.h"
 #include "tests/game/temp_dir.h"
 
 namespace {
@@ -54,6 +55,7 @@ std::string read_file(const std::string& path) {
 
 hw::ScenarioOptions game_scenarios() {
   hw::ScenarioOptions o;
+  o.names = game::harness_names();
   o.make_source = [] { return std::unique_ptr<hw::SceneSource>(new hw::ContentSource(kContent)); };
   return o;
 }
@@ -66,7 +68,7 @@ hw::MonkeyOptions monkey_on(int scene, const std::string& out_dir,
   m.seed = 3;
   m.scenes = {scene};
   m.output_dir = out_dir;
-  m.rules = hw::game_monkey_rules();
+  m.rules = game::monkey_rules();
   force(m.rules);
   return m;
 }

@@ -1,4 +1,4 @@
-#include "engine/app/save_command.h"
+#include "harness/save_command.h"
 
 #include <iostream>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "engine/app/scenario.h"
+#include "harness/scenario.h"
 
 #include <stdlib.h>  // mkdtemp
 
@@ -14,12 +14,12 @@
 #include <sstream>
 
 #include "engine/app/headless.h"
-#include "engine/app/scenario_script.h"
 #include "engine/core/engine.h"
 #include "engine/core/properties.h"
 #include "engine/core/script.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/pointer_events.h"
+#include "harness/scenario_script.h"
 
 namespace hw {
 
@@ -799,18 +799,20 @@ void Run::release() {
 
 void Run::walk(Vec2 px) {
   need_held(false);
-  if (!engine_.find_with_tag("Player")) throw Failure("no active object tagged Player");
+  const std::string& tag = options_.names.player_tag;
+  if (tag.empty()) throw Failure("walk needs the game's player tag, which this run was not given");
+  if (!engine_.find_with_tag(tag)) throw Failure("no active object tagged " + tag);
   engine_.input().ground_only = true;
   press(px);
   release();
   const auto limit = static_cast<int64_t>(kWalkTimeoutSeconds * kFramesPerSecond);
-  Ref<GameObject> last_player = engine_.find_with_tag("Player");
+  Ref<GameObject> last_player = engine_.find_with_tag(tag);
   Vec3 last = last_player ? last_player->transform().position() : Vec3();
   int still = 0;
   for (int64_t i = 0; i < limit; ++i) {
     frame();
     // Looked up each frame: a walk into an exit may change the scene and so the player.
-    GameObject* player = engine_.find_with_tag("Player");
+    GameObject* player = engine_.find_with_tag(tag);
     if (!player) {
       still = 0;
       last_player = nullptr;
@@ -822,10 +824,10 @@ void Run::walk(Vec2 px) {
     last_player = player;
     if (still >= kWalkStillFrames) return;
   }
-  GameObject* player = engine_.find_with_tag("Player");
+  GameObject* player = engine_.find_with_tag(tag);
   throw Failure("expected the player to stand still within 30 s, found " +
                 (player ? "him moving at (" + rounded(last.x) + ", " + rounded(last.y) + ")"
-                        : std::string("no active object tagged Player")));
+                        : "no active object tagged " + tag));
 }
 
 // ---- commands ----
@@ -1071,7 +1073,7 @@ void ScenarioSession::execute(const sc::Command& c) { impl_->run.execute(c); }
 void ScenarioSession::run(std::string_view lines) {
   sc::Program program;
   sc::ParseFailure bad;
-  if (!sc::parse_program(lines, program, bad))
+  if (!sc::parse_program(lines, program, bad, impl_->options.names))
     throw ScenarioError(bad.line, bad.text + ": " + bad.message);
   for (const auto& c : program.commands) {
     try {
@@ -1094,7 +1096,7 @@ FileResult run_file(const std::string& file, const ScenarioOptions& options) {
 
   sc::Program program;
   sc::ParseFailure bad;
-  if (!sc::parse_program(text.str(), program, bad))
+  if (!sc::parse_program(text.str(), program, bad, options.names))
     return {
         false, file + ":" + std::to_string(bad.line) + ": " + bad.text + ": " + bad.message, {}};
 

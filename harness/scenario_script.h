@@ -13,6 +13,7 @@
 
 #include "engine/core/reflection.h"
 #include "engine/core/value.h"
+#include "harness/game_names.h"
 
 namespace hw::scenario {
 
@@ -169,8 +170,10 @@ struct ParseFailure {
   std::string message;
 };
 
-// Parses a whole file. Returns false and fills `error` at the first bad line.
-bool parse_program(std::string_view source, Program& out, ParseFailure& failure);
+// Parses a whole file with the game's names. Returns false and fills `failure` at the first
+// bad line.
+bool parse_program(std::string_view source, Program& out, ParseFailure& failure,
+                   const GameNames& names = {});
 
 // The pieces of one line: words, "quoted strings" and [bracketed] parts stay whole;
 // comparison operators stand alone. Exposed for tests.

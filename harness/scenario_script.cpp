@@ -1,4 +1,4 @@
-#include "engine/app/scenario_script.h"
+#include "harness/scenario_script.h"
 
 #include <cctype>
 #include <charconv>
@@ -11,8 +11,6 @@ namespace hw::scenario {
 
 namespace {
 
-constexpr std::string_view kInventoryRecord = "Game_data";
-constexpr std::string_view kInventoryField = "Inventar_spisok_N";
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -171,11 +169,19 @@ std::string joined(const Tokens& t) { return join(t, 0, t.size(), ' '); }
 
 class LineParser {
  public:
-  explicit LineParser(std::set<std::string>& vars) : vars_(vars) {}
+  LineParser(std::set<std::string>& vars, const GameNames& names) : vars_(vars), names_(names) {}
 
   Command command(const Tokens& t);
 
  private:
+  // One group of commands each: false when the word is none of theirs.
+  bool setup_command(const std::string& w, const Tokens& a, Command& c);
+  bool timing_command(const std::string& w, Tokens a, Command& c);
+  bool pointer_command(const std::string& w, Tokens a, Command& c);
+  bool field_command(const std::string& w, const Tokens& a, Command& c);
+  bool check_command(const std::string& w, const Tokens& a, Command& c);
+  void call(const Tokens& a, Command& c);
+
   Index index(std::string_view raw);
   Target target(std::string_view raw);
   Field field(std::string_view raw);
@@ -190,6 +196,7 @@ class LineParser {
   std::string plain(std::string_view raw);
 
   std::set<std::string>& vars_;
+  const GameNames& names_;
 };
 
 Index LineParser::index(std::string_view raw) {
@@ -488,14 +495,16 @@ Condition LineParser::condition(const Tokens& t) {
     c.kind = Condition::Kind::Inventory;
     if (!parse_op(t[1], c.op) || (c.op != Op::Eq && c.op != Op::Ne))
       throw ParseError("expected inventory == [codes] or inventory != [codes]");
-    const ClassInfo* rec = ClassRegistry::instance().record(kInventoryRecord);
-    if (!rec || !rec->field(kInventoryField))
-      throw ParseError("inventory reads " + std::string(kInventoryRecord) + "." +
-                       std::string(kInventoryField) + ", which this build does not have");
+    if (names_.progress_record.empty() || names_.inventory_field.empty())
+      throw ParseError("inventory needs the game's progress record and inventory field names");
+    const ClassInfo* rec = ClassRegistry::instance().record(names_.progress_record);
+    if (!rec || !rec->field(names_.inventory_field))
+      throw ParseError("inventory reads " + names_.progress_record + "." + names_.inventory_field +
+                       ", which this build does not have");
     c.field.kind = Field::Kind::Record;
-    c.field.owner = std::string(kInventoryRecord);
-    c.field.name = std::string(kInventoryField);
-    c.field.info = rec->field(kInventoryField);
+    c.field.owner = names_.progress_record;
+    c.field.name = names_.inventory_field;
+    c.field.info = rec->field(names_.inventory_field);
     c.field.text = c.field.owner + "." + c.field.name;
     if (t[2] == "absent")
       c.absent = true;
@@ -559,27 +568,37 @@ int LineParser::steps(Tokens& t) {
   return static_cast<int>(n);
 }
 
+void need(const Tokens& a, size_t n, const char* form) {
+  if (a.size() != n) throw ParseError(std::string("expected ") + form);
+}
+
+int64_t count(const std::string& s) {
+  int64_t n = 0;
+  if (!parse_count(s, n)) throw ParseError("expected a whole number, found " + s);
+  return n;
+}
+
+double seconds(const std::string& s) {
+  double d = 0;
+  if (!parse_double(s, d) || d < 0 || d > 1e6)
+    throw ParseError("expected a number of seconds, found " + s);
+  return d;
+}
+
 Command LineParser::command(const Tokens& tokens) {
   Command c;
   const std::string& w = tokens[0];
   Tokens a = slice(tokens, 1, tokens.size());
-  auto need = [&](size_t n, const char* form) {
-    if (a.size() != n) throw ParseError(std::string("expected ") + form);
-  };
-  auto count = [&](const std::string& s) {
-    int64_t n = 0;
-    if (!parse_count(s, n)) throw ParseError("expected a whole number, found " + s);
-    return n;
-  };
-  auto seconds = [&](const std::string& s) {
-    double d = 0;
-    if (!parse_double(s, d) || d < 0 || d > 1e6)
-      throw ParseError("expected a number of seconds, found " + s);
-    return d;
-  };
+  if (setup_command(w, a, c) || timing_command(w, a, c) || pointer_command(w, a, c) ||
+      field_command(w, a, c) || check_command(w, a, c))
+    return c;
+  throw ParseError("unknown command " + in_quotes(w));
+}
 
+// seed, copy, remove, load.
+bool LineParser::setup_command(const std::string& w, const Tokens& a, Command& c) {
   if (w == "seed") {
-    need(1, "seed N");
+    need(a, 1, "seed N");
     c.kind = Command::Kind::Seed;
     c.number = count(a[0]);
   } else if (w == "copy") {
@@ -589,21 +608,29 @@ Command LineParser::command(const Tokens& tokens) {
     c.path = plain(a[0]);
     c.name = text(a[2], true);
   } else if (w == "remove") {
-    need(1, "remove NAME");
+    need(a, 1, "remove NAME");
     c.kind = Command::Kind::Remove;
     c.name = text(a[0], true);
   } else if (w == "load") {
-    need(1, "load N");
+    need(a, 1, "load N");
     c.kind = Command::Kind::Load;
     c.number = count(a[0]);
     if (c.number > 1000000) throw ParseError("bad build index " + a[0]);
-  } else if (w == "frames") {
-    need(1, "frames N");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// frames, wait, until.
+bool LineParser::timing_command(const std::string& w, Tokens a, Command& c) {
+  if (w == "frames") {
+    need(a, 1, "frames N");
     c.kind = Command::Kind::Frames;
     c.number = count(a[0]);
     if (c.number > 100000000) throw ParseError("too many frames: " + a[0]);
   } else if (w == "wait") {
-    need(1, "wait SECONDS");
+    need(a, 1, "wait SECONDS");
     c.kind = Command::Kind::Wait;
     c.seconds = seconds(a[0]);
   } else if (w == "until") {
@@ -614,7 +641,15 @@ Command LineParser::command(const Tokens& tokens) {
       a.resize(a.size() - 2);
     }
     c.condition = condition(a);
-  } else if (w == "press" || w == "tap" || w == "walk") {
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// press, tap, walk, move, release, drag, key.
+bool LineParser::pointer_command(const std::string& w, Tokens a, Command& c) {
+  if (w == "press" || w == "tap" || w == "walk") {
     c.kind = w == "press" ? Command::Kind::Press
              : w == "tap" ? Command::Kind::Tap
                           : Command::Kind::Walk;
@@ -631,7 +666,7 @@ Command LineParser::command(const Tokens& tokens) {
       c.to = point(a, "move");
     }
   } else if (w == "release") {
-    need(0, "release with nothing after it");
+    need(a, 0, "release with nothing after it");
     c.kind = Command::Kind::Release;
   } else if (w == "drag") {
     c.kind = Command::Kind::Drag;
@@ -642,16 +677,24 @@ Command LineParser::command(const Tokens& tokens) {
     c.from = point(slice(a, 0, to), "drag");
     c.to = point(slice(a, to + 1, a.size()), "drag ... to");
   } else if (w == "key") {
-    need(1, "key escape");
+    need(a, 1, "key escape");
     if (a[0] != "escape") throw ParseError("unknown key " + a[0] + " (the one key is escape)");
     c.kind = Command::Kind::Key;
-  } else if (w == "input") {
-    need(2, "input TARGET VALUE");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// input, set, let, call.
+bool LineParser::field_command(const std::string& w, const Tokens& a, Command& c) {
+  if (w == "input") {
+    need(a, 2, "input TARGET VALUE");
     c.kind = Command::Kind::Input;
     c.target = target(a[0]);
     c.value = value(a[1]);
   } else if (w == "set") {
-    need(2, "set FIELD VALUE");
+    need(a, 2, "set FIELD VALUE");
     c.kind = Command::Kind::Set;
     c.field = field(a[0]);
     c.value = value(a[1]);
@@ -669,42 +712,54 @@ Command LineParser::command(const Tokens& tokens) {
     }
     vars_.insert(c.var);
   } else if (w == "call") {
-    if (a.size() != 1 && a.size() != 2) throw ParseError("expected call TARGET.Class.Method [ARG]");
-    c.kind = Command::Kind::Call;
-    const auto parts = split_outside(a[0], '.');
-    if (parts.size() < 3) throw ParseError("expected call TARGET.Class.Method [ARG]");
-    c.method = parts.back();
-    c.class_name = parts[parts.size() - 2];
-    c.target = target(join(parts, 0, parts.size() - 2, '.'));
-    const ClassInfo* cls = ClassRegistry::instance().script(c.class_name);
-    if (!cls) throw ParseError("no script class " + c.class_name + " in this build");
-    const MethodInfo* m = cls->method(c.method);
-    if (!m)
-      throw ParseError("no method " + c.method + " in script class " + c.class_name + " (it has " +
-                       names_of_methods(*cls) + ")");
-    c.arg_kind = m->arg;
-    if (m->arg == MethodArg::None) {
-      if (a.size() == 2) throw ParseError(c.class_name + "." + c.method + " takes no argument");
-    } else if (m->arg == MethodArg::Object) {
-      if (a.size() == 2) c.arg_target = target(a[1]);
-    } else {
-      if (a.size() != 2) throw ParseError(c.class_name + "." + c.method + " takes an argument");
-      c.arg_value = value(a[1]);
-    }
-  } else if (w == "expect") {
+    call(a, c);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void LineParser::call(const Tokens& a, Command& c) {
+  if (a.size() != 1 && a.size() != 2) throw ParseError("expected call TARGET.Class.Method [ARG]");
+  c.kind = Command::Kind::Call;
+  const auto parts = split_outside(a[0], '.');
+  if (parts.size() < 3) throw ParseError("expected call TARGET.Class.Method [ARG]");
+  c.method = parts.back();
+  c.class_name = parts[parts.size() - 2];
+  c.target = target(join(parts, 0, parts.size() - 2, '.'));
+  const ClassInfo* cls = ClassRegistry::instance().script(c.class_name);
+  if (!cls) throw ParseError("no script class " + c.class_name + " in this build");
+  const MethodInfo* m = cls->method(c.method);
+  if (!m)
+    throw ParseError("no method " + c.method + " in script class " + c.class_name + " (it has " +
+                     names_of_methods(*cls) + ")");
+  c.arg_kind = m->arg;
+  if (m->arg == MethodArg::None) {
+    if (a.size() == 2) throw ParseError(c.class_name + "." + c.method + " takes no argument");
+  } else if (m->arg == MethodArg::Object) {
+    if (a.size() == 2) c.arg_target = target(a[1]);
+  } else {
+    if (a.size() != 2) throw ParseError(c.class_name + "." + c.method + " takes an argument");
+    c.arg_value = value(a[1]);
+  }
+}
+
+// expect, screenshot.
+bool LineParser::check_command(const std::string& w, const Tokens& a, Command& c) {
+  if (w == "expect") {
     c.kind = Command::Kind::Expect;
     c.condition = condition(a);
   } else if (w == "screenshot") {
-    need(1, "screenshot FILE.png");
+    need(a, 1, "screenshot FILE.png");
     c.kind = Command::Kind::Screenshot;
     c.path = plain(a[0]);
     const std::string ext = c.path.size() >= 4 ? c.path.substr(c.path.size() - 4) : "";
     if (ext != ".png" && ext != ".PNG")
       throw ParseError("a screenshot is a .png file, not " + c.path);
   } else {
-    throw ParseError("unknown command " + in_quotes(w));
+    return false;
   }
-  return c;
+  return true;
 }
 
 }  // namespace
@@ -752,10 +807,11 @@ std::vector<std::string> tokenize(std::string_view line) {
   return tokens;
 }
 
-bool parse_program(std::string_view source, Program& out, ParseFailure& failure) {
+bool parse_program(std::string_view source, Program& out, ParseFailure& failure,
+                   const GameNames& names) {
   if (source.substr(0, 3) == "\xEF\xBB\xBF") source.remove_prefix(3);
   std::set<std::string> vars;
-  LineParser parser(vars);
+  LineParser parser(vars, names);
   int line_no = 0;
   while (!source.empty() || line_no == 0) {
     ++line_no;

@@ -27,19 +27,19 @@
 #include <utility>
 #include <vector>
 
-#include "engine/app/scenario.h"
+#include "harness/scenario.h"
 
 namespace hw {
 
-// The game's names the checks need.
+// The game's names the checks need beyond those of the scenario driver (the player's tag
+// comes from the scenario options' GameNames), given by the game (game/main.cpp).
 struct MonkeyRules {
-  std::string player_tag = "Player";
-  // The player's controller script and its tap-lock flag.
-  std::string controller = "AgentScript";
-  std::string tap_lock = "Otkluchit_lev_kn";
-  // Its freeze flag: while set a script holds the player (seated in a cabin, carried),
-  // and may put him where he cannot walk; the walkable check waits until it clears.
-  std::string freeze = "Stop_player";
+  // The player's controller script, its tap-lock flag and its freeze flag: while the
+  // freeze is set a script holds the player (seated in a cabin, carried) and may put him
+  // where he cannot walk; the walkable check waits until it clears.
+  std::string controller;
+  std::string tap_lock;
+  std::string freeze;
   double lock_limit_seconds = 30.0;
   // How far off the walkable mesh the player may stand, beyond his agent's radius.
   float walk_tolerance = 0.05f;
@@ -50,12 +50,9 @@ struct MonkeyRules {
   // explains a tap lock.
   std::vector<std::string> close_up_endings;
   // The inventory script and its list of item objects, whose items are dragged out.
-  std::string inventory = "Inventar";
-  std::string inventory_items = "Inventar_spisok";
+  std::string inventory;
+  std::string inventory_items;
 };
-
-// The rules with this game's names.
-MonkeyRules game_monkey_rules();
 
 struct MonkeyOptions {
   // The scene source, data root and verbosity of each scene's run; its seed is replaced.

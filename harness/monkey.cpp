@@ -1,4 +1,4 @@
-#include "engine/app/monkey.h"
+#include "harness/monkey.h"
 
 #include <charconv>
 #include <cmath>
@@ -18,15 +18,6 @@
 #include "engine/ui/pointer_events.h"
 
 namespace hw {
-
-MonkeyRules game_monkey_rules() {
-  MonkeyRules r;
-  r.explaining_flags = {{"Menu_start", "GameIsPaused"},
-                        {"Help", "Angel_vyletel"},
-                        {"Molnia_begunok", "molnia_otkryta"}};
-  r.close_up_endings = {"_big(Clone)"};
-  return r;
-}
 
 namespace {
 
@@ -274,7 +265,8 @@ void Monkey::check_errors() {
 
 void Monkey::check_walkable() {
   Engine& e = session_.engine();
-  GameObject* player = e.find_with_tag(rules_.player_tag);
+  const std::string& tag = options_.scenario.names.player_tag;
+  GameObject* player = tag.empty() ? nullptr : e.find_with_tag(tag);
   if (!player || !player->active_in_hierarchy()) return;
   // A switched-off agent is a scripted move: the scene carries him on purpose.
   const NavAgent* agent = player->get_component<NavAgent>();
@@ -321,7 +313,8 @@ bool Monkey::lock_explained() {
 
 void Monkey::check_lock() {
   Engine& e = session_.engine();
-  GameObject* player = e.find_with_tag(rules_.player_tag);
+  const std::string& tag = options_.scenario.names.player_tag;
+  GameObject* player = tag.empty() ? nullptr : e.find_with_tag(tag);
   if (!player || !flag(*player, rules_.controller, rules_.tap_lock) || lock_explained()) {
     locked_for_ = 0.0;
     locked_since_ = frame_;

@@ -38,8 +38,9 @@
 //   input TARGET VALUE             changes the target's slider, toggle or drop-down as the
 //                                  player would (its change event fires); no frame
 //   walk TARGET | walk X Y         a tap there that no object receives (as on open ground),
-//                                  then frames until the object tagged "Player" has not
-//                                  moved for 20 frames in a row; fails after 30 s
+//                                  then frames until the object with the player's tag
+//                                  (GameNames) has not moved for 20 frames in a row;
+//                                  fails after 30 s
 //   set FIELD VALUE                writes a field or property
 //   let NAME FIELD [+|- NUMBER]    remembers a field's value now (plus an offset) as $NAME
 //   call TARGET.Class.Method [ARG] calls a script method through its table, inside the
@@ -93,7 +94,8 @@
 //   active T, inactive T (the effective flag), exists T, missing T
 //   pos T near X Y [within D], pos T near T2 [within D]   (x and y only; default 0.05)
 //   anim T == "State" (any layer; also !=)
-//   inventory == [0, 5], inventory == absent (Game_data.Inventar_spisok_N; also !=)
+//   inventory == [0, 5], inventory == absent (the GameNames' progress record and inventory
+//                    field, Game_data.Inventar_spisok_N in the game; also !=)
 //   log has "text"
 //   file "NAME" exists, file "NAME" missing   (in the data folder)
 //   achievement "ID" [N], played "CLIP" [N]   (Engine::event_count: at least once, or
@@ -116,6 +118,8 @@
 #include <string_view>
 #include <vector>
 
+#include "harness/game_names.h"
+
 namespace hw {
 
 class Engine;
@@ -129,6 +133,7 @@ struct ScenarioOptions {
   // Makes the scenes' source for one file (for the game: its content folder).
   std::function<std::unique_ptr<SceneSource>()> make_source;
   uint64_t seed = 1;
+  GameNames names;
   // Where each file's fresh data folder is made (empty: the system's temporary folder).
   std::string data_root;
   // Keep each file's data folder instead of deleting it after the run.
