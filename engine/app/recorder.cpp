@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "engine/core/engine.h"
 
@@ -24,6 +25,18 @@ std::string num(float v) {
 std::string world_at(const Engine& engine, Vec2 px) {
   const Vec3 w = engine.screen_to_world(px);
   return num(w.x) + " " + num(w.y);
+}
+
+// A quoted scenario string: quotes and backslashes escaped, and braces doubled where the
+// string is text (where {TARGET} would stand for an object's name).
+std::string quoted(std::string_view s, bool text) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (text && (c == '{' || c == '}')) out += c;
+    out += c;
+  }
+  return out + "\"";
 }
 
 // The atomic writer's temporary files (".NAME.tmpPID-N") and the log are not game data.
@@ -55,9 +68,6 @@ bool Recorder::start_from(const std::string& data_dir, const std::string& scenar
   fs::create_directories(copies, ec);
   std::vector<std::string> copy_lines;
   for (const std::string& name : names) {
-    // Names with spaces or quotes cannot be written as a plain `copy` line; the game's
-    // own files have none.
-    if (name.find_first_of(" \"\t") != std::string::npos) continue;
     fs::copy_file(fs::path(data_dir) / name, copies / name, fs::copy_options::overwrite_existing,
                   ec);
     if (ec) {
@@ -65,7 +75,9 @@ bool Recorder::start_from(const std::string& data_dir, const std::string& scenar
               (copies / name).string() + ": " + ec.message();
       return false;
     }
-    copy_lines.push_back("copy " + folder + "/" + name + " AS " + name);
+    // Quoted: the game's own names have spaces ("save autosave.txt").
+    copy_lines.push_back("copy " + quoted(folder + "/" + name, false) + " AS " +
+                         quoted(name, true));
   }
   // Before the load: the scene's start handlers read them.
   lines_.insert(lines_.end() - 1, copy_lines.begin(), copy_lines.end());

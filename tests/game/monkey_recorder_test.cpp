@@ -155,8 +155,10 @@ TEST(Recorder, ARecordedSessionReplaysToTheSameState) {
     if (record->reset) record->reset();
   TempDir data("hw-record-data");
   TempDir out("hw-record");
-  // A settings file left by an earlier session: the replay must start from it too.
+  // Files left by an earlier session (the game's own names have spaces): the replay must
+  // start from them too.
   std::ofstream(data.path() + "/notes.txt") << "kept\n";
+  std::ofstream(data.path() + "/save {1}.txt") << "kept\n";
   const std::string file = out.path() + "/session.scn";
 
   hw::ContentSource source(kContent);
@@ -207,7 +209,9 @@ TEST(Recorder, ARecordedSessionReplaysToTheSameState) {
 
   std::string text = recorder.text();
   EXPECT_NE(text.find("seed 9\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("copy session.data/notes.txt AS notes.txt\nload 3\n"), std::string::npos)
+  EXPECT_NE(text.find("copy \"session.data/notes.txt\" AS \"notes.txt\"\n"
+                      "copy \"session.data/save {1}.txt\" AS \"save {{1}}.txt\"\nload 3\n"),
+            std::string::npos)
       << text;
   EXPECT_NE(text.find("move "), std::string::npos) << text;
   EXPECT_NE(text.find("key escape"), std::string::npos) << text;
@@ -216,7 +220,8 @@ TEST(Recorder, ARecordedSessionReplaysToTheSameState) {
                 "expect pos Player near %.9g %.9g within 0.00001\n"
                 "expect Player.AgentScript.targetPosition ~= [%.9g, %.9g, %.9g] within 0.00001\n"
                 "expect Player.AgentScript.isMoving == %s\n"
-                "expect file \"notes.txt\" exists\n",
+                "expect file \"notes.txt\" exists\n"
+                "expect file \"save {{1}}.txt\" exists\n",
                 end.x, end.y, agent->targetPosition.x, agent->targetPosition.y,
                 agent->targetPosition.z, agent->isMoving ? "true" : "false");
   ASSERT_TRUE(recorder.save(file, error)) << error;
