@@ -67,9 +67,36 @@ void Pictures::set_built_folder(std::string folder) {
   cache_.clear();
 }
 
+size_t Pictures::held() const {
+  size_t n = 0;
+  for (const auto& [name, entry] : cache_)
+    if (entry.picture) ++n;
+  return n;
+}
+
+void Pictures::let_go_of_unused(uint64_t frame) {
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    const Entry& e = it->second;
+    // A missing picture stays known as missing (it is reported once); one that a capture or
+    // a backend still holds stays too.
+    if (e.picture && frame - e.last_used > kKeepFrames && e.picture.use_count() == 1)
+      it = cache_.erase(it);
+    else
+      ++it;
+  }
+}
+
 TexturePtr Pictures::find(const std::string& name) {
+  const uint64_t frame = engine_->time().frame;
+  if (frame >= last_sweep_ + 60 || frame < last_sweep_) {
+    let_go_of_unused(frame);
+    last_sweep_ = frame;
+  }
   auto it = cache_.find(name);
-  if (it != cache_.end()) return it->second;
+  if (it != cache_.end()) {
+    it->second.last_used = frame;
+    return it->second.picture;
+  }
   TexturePtr picture;
   if (!safe_name(name)) {
     engine_->log().error("picture \"" + name +
@@ -98,7 +125,7 @@ TexturePtr Pictures::find(const std::string& name) {
       engine_->log().error(std::string(e.what()) + "; drawing its placeholder instead");
     }
   }
-  cache_.emplace(name, picture);
+  cache_.emplace(name, Entry{picture, frame});
   return picture;
 }
 

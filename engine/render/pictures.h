@@ -2,10 +2,12 @@
 // searched in turn: the build's art folder, where the build rasterizes every
 // content/art/**/NAME.svg at twice the 720p layout's density (drawn at the same world size,
 // scaled down) into NAME.png and packs it into NAME.hwpx (picture_file.h: read first), then
-// content/art itself for pictures kept as NAME.png (at the layout's density). A missing or broken file is reported once, in one log line naming
-// the file and the problem, and its sprites draw their placeholder from then on.
+// content/art itself for pictures kept as NAME.png (at the layout's density). A missing or broken
+// file is reported once, in one log line naming the file and the problem, and its sprites draw
+// their placeholder from then on.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -40,11 +42,25 @@ class Pictures {
   // The picture of that name, or null when it cannot be had (logged the first time).
   TexturePtr find(const std::string& name);
 
+  // How many pictures are held now (loaded, not let go).
+  size_t held() const;
+
+  // Frames a picture stays held after it was last drawn (10 s at 60 frames a second).
+  static constexpr uint64_t kKeepFrames = 600;
+
  private:
+  struct Entry {
+    TexturePtr picture;  // null: known to be missing
+    uint64_t last_used = 0;
+  };
+  // Lets go of the pictures not drawn for kKeepFrames frames that nobody else holds.
+  void let_go_of_unused(uint64_t frame);
+
   Engine* engine_;
   std::string folder_;
   std::string built_folder_;
-  std::map<std::string, TexturePtr, std::less<>> cache_;  // null: known to be missing
+  std::map<std::string, Entry, std::less<>> cache_;
+  uint64_t last_sweep_ = 0;
 };
 
 }  // namespace hw

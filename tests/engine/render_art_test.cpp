@@ -195,4 +195,41 @@ TEST(RenderArt, ThePackedPixelsReadBackAndDamagedFilesAreRefused) {
   fs::remove_all(dir);
 }
 
+// Pictures are held while they are drawn: one not drawn for the keeping time is let go
+// (and read again when drawn), one drawn now or held elsewhere stays, a missing one stays
+// known as missing.
+TEST(RenderArt, APictureNotDrawnForAWhileIsLetGoAndReadAgainWhenDrawn) {
+  hw::Engine engine;
+  engine.log().set_echo(false);
+  hw::Pictures& pictures = engine.service<hw::Pictures>();
+  pictures.set_built_folder(HW_TEST_ART_DIR);
+  uint64_t& frame = engine.time().frame;
+  frame = 1;
+  const hw::Texture* first_panel = pictures.find("Fixture_panel").get();
+  hw::TexturePtr edge = pictures.find("Fixture_edge");  // held by a capture, say
+  ASSERT_TRUE(first_panel && edge);
+  EXPECT_FALSE(pictures.find("Fixture_missing"));
+  EXPECT_EQ(pictures.held(), 2u);
+
+  frame += hw::Pictures::kKeepFrames / 2;
+  (void)pictures.find("Fixture_missing");
+  EXPECT_EQ(pictures.held(), 2u) << "drawn a moment ago: kept";
+
+  frame += hw::Pictures::kKeepFrames + 1;
+  (void)pictures.find("Fixture_missing");
+  EXPECT_EQ(pictures.held(), 1u) << "the panel is let go, the held edge stays";
+  const hw::TexturePtr panel = pictures.find("Fixture_panel");
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->density, hw::kBuiltPictureDensity);
+  EXPECT_EQ(pictures.find("Fixture_edge"), edge);
+  const auto& lines = engine.log().lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) {
+                            return l.find("Fixture_missing") != std::string::npos;
+                          }),
+            1)
+      << "reported once";
+  (void)first_panel;
+}
+
 }  // namespace
