@@ -6,7 +6,8 @@
 //                   (a copy of `Gol_3_l2_big` at `tochka`) and freezes him.
 //   Dver            the first door, between the floor and the landing in front of the
 //                   booth: from the floor, while he is free, opens it or closes it again
-//                   ("Gol_3_l2_dver" / "Gol_3_l2_dver_minus"), freezing him for 0.3 s.
+//                   ("Gol_3_l2_dver" / "Gol_3_l2_dver_minus"), freezing him for 0.3 s;
+//                   it does not close on him while he stands in its doorway.
 //   Dver_budka      the booth's door: from above (the landing or the cabin: the player
 //                   higher than the box, closer than 1.7) and once the puzzle is solved,
 //                   opens it ("Gol_3_l2_dver_budka"): the doorway wall goes and the crank
@@ -49,5 +50,8 @@ class Gol_3_l2_start : public hw::Script {
  private:
   // The player closer than 1.7; `vyshe`: he stands higher than the box, else lower.
   bool player_ryadom(bool vyshe) const;
+  // The player in the first door's doorway ("Proem_dver"), where the closed door's wall
+  // ("Dver/Dver_stena") stands, his own width included.
+  bool player_v_proeme() const;
   void zvuk(const hw::SoundRef& clip);
 };
