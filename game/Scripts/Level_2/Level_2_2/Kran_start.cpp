@@ -46,8 +46,11 @@ void Kran_start::on_press() {
 }
 
 void Kran_start::Player_deistvie() {
-  // Left the cabin again before this came (the exit button frees him): he stays standing.
-  if (!AgScr || !player_locked(*AgScr, Lock::Moves)) return;
+  // Left the cabin again before this came (the exit switches the cabin's buttons off and
+  // frees him): he stays standing, even if something else holds him by now.
+  if (!AgScr) return;
+  const bool v_kabine = Knopki ? Knopki->active_in_hierarchy() : player_locked(*AgScr, Lock::Moves);
+  if (!v_kabine) return;
   AgScr->Player_sidit = true;
   if (Tochka_sidit) AgScr->Player_v_tochku(Tochka_sidit.get());
 }
