@@ -1,5 +1,6 @@
 #include "game/Scripts/Inventar.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -62,6 +63,63 @@ void Inventar::Vyravnivanie() {
   }
 }
 
+float Inventar::shake_offset(int32_t frame) {
+  if (frame < 0 || frame >= kShakeFrames) return 0.0f;
+  // Two frames to a side, alternating, fading to nothing.
+  const float side = (frame / 2) % 2 == 0 ? 1.0f : -1.0f;
+  return side * kShakeAmplitude * static_cast<float>(kShakeFrames - frame) /
+         static_cast<float>(kShakeFrames);
+}
+
+void Inventar::Otkaz(hw::GameObject& item, const hw::Vec3& slot) {
+  if (myFx) myFx->play_one_shot(Zvuk_otkaz);
+  for (auto it = shakes_.begin(); it != shakes_.end(); ++it) {
+    if (it->item.get() == &item) {
+      shakes_.erase(it);
+      break;
+    }
+  }
+  item.transform().set_position(slot);
+  shakes_.push_back({hw::Ref<hw::GameObject>(item), slot, slot, 0});
+}
+
+hw::Vec3 Inventar::settle(hw::GameObject& item) {
+  for (auto it = shakes_.begin(); it != shakes_.end(); ++it) {
+    if (it->item.get() != &item) continue;
+    const hw::Vec3 slot = it->slot;
+    shakes_.erase(it);
+    item.transform().set_position(slot);
+    return slot;
+  }
+  return item.transform().position();
+}
+
+void Inventar::on_frame() {
+  // Anything that moved the item since the shake last placed it (a drag, a re-alignment)
+  // has the last word; the tolerance absorbs the round trip through the parent's frame.
+  constexpr float kSame = 1e-4f;
+  for (auto it = shakes_.begin(); it != shakes_.end();) {
+    hw::GameObject* item = it->item.get();
+    hw::Transform* t = item ? &item->transform() : nullptr;
+    const bool moved = t && (std::fabs(t->position().x - it->placed.x) > kSame ||
+                             std::fabs(t->position().y - it->placed.y) > kSame ||
+                             std::fabs(t->position().z - it->placed.z) > kSame);
+    if (!t || moved) {
+      it = shakes_.erase(it);
+      continue;
+    }
+    ++it->frame;
+    hw::Vec3 p = it->slot;
+    p.x += shake_offset(it->frame);
+    t->set_position(p);
+    it->placed = p;
+    if (it->frame >= kShakeFrames)
+      it = shakes_.erase(it);
+    else
+      ++it;
+  }
+}
+
 void Inventar::Clear_inventar() {
   for (auto& item : Inventar_spisok)
     if (item) engine().destroy(*item);
@@ -73,6 +131,6 @@ void Inventar::Clear_inventar() {
 // clang-format off
 HW_SCRIPT(Inventar,
     HW_FIELD(Inventar_spisok) HW_FIELD(Predmet) HW_FIELD(Predmeto_mesto)
-    HW_FIELD(Inventar_spisok_N)
+    HW_FIELD(Inventar_spisok_N) HW_FIELD(myFx) HW_FIELD(Zvuk_otkaz)
     HW_METHOD(Vyravnivanie) HW_METHOD(Clear_inventar))
 // clang-format on

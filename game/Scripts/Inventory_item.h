@@ -5,12 +5,15 @@
 // The scene binds the copy's drag event to Set_Drag(the copy). While the bag is open
 // (Molnia_begunok.molnia_otkryta) the item follows the finger in front of the scene
 // (z -6) and shows outside the bag's mask; with the bag closed it does not move. On
-// release it jumps back to where it stood when the drag began (its slot) and is visible
-// only inside the mask again. Targets consume an item at the moment its collider first
+// release it goes back to where it stood when the drag began (its slot) and is visible
+// only inside the mask again; an item that was dragged out of its slot and dropped where
+// nothing takes it is refused: the inventory plays the refusal and shakes it as it settles
+// on its slot (Inventar::Otkaz). Targets consume an item at the moment its collider first
 // touches their trigger area during the drag (Item_magnit.h).
 #pragma once
 
 #include "engine/core/script.h"
+#include "game/Scripts/Inventar.h"
 #include "game/Scripts/Level_1/Molnia_begunok.h"
 
 namespace hw {
@@ -27,6 +30,14 @@ void set_item_unmasked(hw::GameObject& item, bool unmasked);
 // Moves `obj` to the pointer's world position at depth `z`.
 void move_to_pointer(hw::Engine& engine, hw::GameObject& obj, float z);
 
+// The scene's inventory, or null when the scene has none.
+Inventar* find_Inventar(hw::Engine& engine);
+// Whether an item released at `now` was dropped somewhere, not just let go in its slot:
+// the bag was open (so it followed the finger) and it left its slot by more than a tap's
+// wobble.
+constexpr float kDropDistance = 0.3f;
+bool item_dropped(const Molnia_begunok* zipper, const hw::Vec3& now, const hw::Vec3& slot);
+
 enum class ItemKind { Probka, Kran, Rychag_edu, Krylo, Ochki, Kluch };
 
 template <ItemKind Kind>
@@ -36,6 +47,7 @@ class Inventory_item : public hw::Script {
 
   hw::Vec3 start_transform;                 // the return point: the slot
   hw::Ref<Molnia_begunok> molina_begunok_;  // the bag's zipper
+  hw::Ref<Inventar> inventar_;              // plays the refusal
   bool block = false;                       // a drag is in progress
 
   void on_start() override;

@@ -24,6 +24,8 @@ void iLampa::on_start() {
 }
 
 void iLampa::Set_Drag(hw::GameObject* obj) {
+  // A drag that catches the lamp still shaking from a refusal starts from its slot.
+  if (!block && inventar_) inventar_->settle(game_object());
   block = true;
   if (!obj || !molina_begunok_ || !molina_begunok_->molnia_otkryta) return;
   move_to_pointer(engine(), *obj, kDragZ);
@@ -34,8 +36,13 @@ void iLampa::on_release() {
   block = false;
   if (inventar_ && n_mesta >= 0 &&
       n_mesta < static_cast<int32_t>(inventar_->Predmeto_mesto.size()) &&
-      inventar_->Predmeto_mesto[n_mesta])
-    transform().set_position(inventar_->Predmeto_mesto[n_mesta]->transform().position());
+      inventar_->Predmeto_mesto[n_mesta]) {
+    const hw::Vec3 slot = inventar_->Predmeto_mesto[n_mesta]->transform().position();
+    if (item_dropped(molina_begunok_.get(), transform().position(), slot))
+      inventar_->Otkaz(game_object(), slot);
+    else
+      transform().set_position(slot);
+  }
   set_item_unmasked(game_object(), false);
   if (inventar_) inventar_->Vyravnivanie();
 }

@@ -314,6 +314,8 @@ TEST_F(InventarTest, HeldItemsLeaveTheMaskAndLampsFollowTheRealignment) {
     step();
     EXPECT_EQ(s->mask, hw::MaskInteraction::VisibleInside) << item->name();
   }
+  // A dropped item shakes before it settles on its slot.
+  for (int i = 0; i < Inventar::kShakeFrames; ++i) step();
   EXPECT_EQ(items(inv), (std::vector<std::string>{"iLampa_0(Clone)", "iKran(Clone)"}));
 }
 
