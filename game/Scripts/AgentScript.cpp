@@ -227,6 +227,23 @@ bool player_locked(const AgentScript& AgScr, Lock which) {
          (has(which, Lock::Moves) && AgScr.Stop_player);
 }
 
+void refuse_tap(AgentScript& AgScr) {
+  if (AgScr.otkazFx) AgScr.otkazFx->play_one_shot(AgScr.Zvuk_otkaz);
+}
+
+bool player_free(AgentScript& AgScr, Lock which) {
+  if (!player_locked(AgScr, which)) return true;
+  refuse_tap(AgScr);
+  return false;
+}
+
+bool player_reaches(AgentScript& AgScr, const hw::GameObject& object, float radius) {
+  if (player_within(object, AgScr.game_object(), radius)) return true;
+  // A free player walks to where he was tapped; a held one cannot, so that is a refusal.
+  if (player_locked(AgScr)) refuse_tap(AgScr);
+  return false;
+}
+
 void lock_player(AgentScript& AgScr, Lock which, bool& saved) {
   saved = player_locked(AgScr, which);
   lock_player(AgScr, which);
@@ -245,7 +262,8 @@ HW_SCRIPT(AgentScript,
     HW_FIELD(Sled_pra) HW_FIELD(Sled_lev) HW_FIELD(sled_0) HW_FIELD(sled_1) HW_FIELD(myFx)
     HW_FIELD(Zvuk_0) HW_FIELD(Zvuk_1) HW_FIELD(block) HW_FIELD(Player_molitsy)
     HW_FIELD(Player_sidit) HW_FIELD(Player_sidit_2) HW_FIELD(Telo) HW_FIELD(navMeshAgent)
-    HW_FIELD(menu_Start) HW_METHOD(SetTargetPosition) HW_METHOD(Move) HW_METHOD(Flip_in_move)
+    HW_FIELD(menu_Start) HW_FIELD(otkazFx) HW_FIELD(Zvuk_otkaz)
+    HW_METHOD(SetTargetPosition) HW_METHOD(Move) HW_METHOD(Flip_in_move)
     HW_METHOD(SmescheniePlayer) HW_METHOD(Dvizh_k_tochke) HW_METHOD(Player_v_tochku)
     HW_METHOD(isMoving_proverka) HW_METHOD(Zaderzhka) HW_METHOD(Povorot_k_centru)
     HW_METHOD(Stop_player_true_false_time) HW_METHOD(Stop_payer_false)

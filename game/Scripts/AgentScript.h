@@ -54,6 +54,10 @@ class AgentScript : public hw::Script {
   hw::Ref<hw::GameObject> Telo;
   hw::Ref<hw::NavAgent> navMeshAgent;
   hw::Ref<Menu_start> menu_Start;
+  // The refused tap's sound, on a source of its own: the footstep source is stopped every
+  // frame while the player is frozen, which would cut it off.
+  hw::Ref<hw::AudioSource> otkazFx;
+  hw::SoundRef Zvuk_otkaz;
 
   void on_wake() override;
   void on_late_frame() override;
@@ -111,6 +115,27 @@ bool player_locked(const AgentScript& AgScr, Lock which = Lock::Both);
 // the release clears it only if it was not, so a lock someone else had set stays.
 void lock_player(AgentScript& AgScr, Lock which, bool& saved);
 void release_player(AgentScript& AgScr, Lock which, bool saved);
+
+// Refusals. A press handler that turns a tap down because the player is busy or out of
+// reach says so with a small sound (no text), so that the tap is not silent; nothing else
+// changes. The first tap on a far object is no refusal: it sends a free player walking
+// there (the controller does that), and the next tap acts. The gates, in the handler's
+// order of tests:
+//   if (!player_free(*AgScr, Lock::Moves)) return;                      busy
+//   if (!player_reaches(*AgScr, game_object(), kOwnReach)) return;      too far
+//   if (!player_may_use(*AgScr, game_object(), Lock::Both, kOwnReach)) return;   both
+// player_free: true when none of the locks in `which` is on, else the refusal.
+// player_reaches: true when the player is within `radius` of `object`; else the refusal,
+// unless that tap is the one that walks him there (neither lock on).
+bool player_free(AgentScript& AgScr, Lock which = Lock::Both);
+bool player_reaches(AgentScript& AgScr, const hw::GameObject& object, float radius = kReach);
+inline bool player_may_use(AgentScript& AgScr, const hw::GameObject& object,
+                           Lock which = Lock::Both, float radius = kReach) {
+  return player_free(AgScr, which) && player_reaches(AgScr, object, radius);
+}
+// The refusal alone (the player's refusal source plays "Otkaz_tap"), for a handler whose
+// own test failed for one of those reasons.
+void refuse_tap(AgentScript& AgScr);
 
 // The tap-lock handshake, so that the tap that used an object does not also send the
 // player walking (press handlers run before the controller's late frame):

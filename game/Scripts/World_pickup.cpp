@@ -65,11 +65,13 @@ void World_pickup<Kind>::on_press() {
   const PickupRule r = rule_of(Kind);
   if (knopka_v_inventare) return;
   if (r.needs_inventory && (!inventar || !inventar->active_in_hierarchy())) return;
-  if (r.needs_free_player && AgScr && player_locked(*AgScr, Lock::Moves)) return;
+  if (r.needs_free_player && AgScr && !player_free(*AgScr, Lock::Moves)) return;
   if constexpr (Kind == PickupKind::Krylo || Kind == PickupKind::Ochki) {
     if (rychag_ukaz && rychag_ukaz->active_in_hierarchy()) return;
   }
-  if (!player || !player_within(game_object(), *player, kOwnReach)) return;
+  const bool reaches = AgScr ? player_reaches(*AgScr, game_object(), kOwnReach)
+                             : player && player_within(game_object(), *player, kOwnReach);
+  if (!player || !reaches) return;
   if (!inventar_) {
     engine().log().error(game_object().name() + ": no inventory in this scene");
     return;

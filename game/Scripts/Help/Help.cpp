@@ -62,7 +62,7 @@ void Help::on_press() {
     return;
   }
 
-  if (player_locked(*AgScr) || Angel_vyletel) return;
+  if (Angel_vyletel || !player_free(*AgScr)) return;
   skryt_inventar();
   AgScr->Player_molitsy = true;
   AgScr->Povorot_k_centru();

@@ -11,7 +11,7 @@ void Dver_schkaf::on_start() {
 }
 
 void Dver_schkaf::on_press() {
-  if (blok || !player || !AgScr || !player_within(game_object(), *player, kOwnReach)) return;
+  if (blok || !player || !AgScr || !player_reaches(*AgScr, game_object(), kOwnReach)) return;
   blok = true;
   invoke(&Dver_schkaf::Blokirovka, kBlokirovka);
   lock_taps(*AgScr, AgScr_Otkluchit_lev_kn);

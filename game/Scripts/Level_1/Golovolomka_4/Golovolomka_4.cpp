@@ -14,7 +14,7 @@ void Golovolomka_4::on_start() {
 }
 
 void Golovolomka_4::on_press() {
-  if (!player || !AgScr || !player_within(game_object(), *player, kOwnReach)) return;
+  if (!player || !AgScr || !player_reaches(*AgScr, game_object(), kOwnReach)) return;
   lock_taps(*AgScr, AgScr_Otkluchit_lev_kn);
   invoke(&Golovolomka_4::AgScr_Otkluchit_lev_kn_false, kTapLock);
 

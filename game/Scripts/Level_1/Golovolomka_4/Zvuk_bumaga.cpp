@@ -10,7 +10,7 @@ void Zvuk_santehniki<Kind>::on_start() {
 
 template <ZvukKind Kind>
 void Zvuk_santehniki<Kind>::on_press() {
-  if (blok || !player || !AgScr || !player_within(game_object(), *player, kOwnReach)) return;
+  if (blok || !player || !AgScr || !player_reaches(*AgScr, game_object(), kOwnReach)) return;
   lock_taps(*AgScr, AgScr_Otkluchit_lev_kn);
   invoke(&Zvuk_santehniki::AgScr_Otkluchit_lev_kn_false, kTapLock);
   if (myFx) myFx->play_one_shot(Zvuk);

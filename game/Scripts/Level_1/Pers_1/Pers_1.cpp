@@ -77,7 +77,7 @@ void Pers_1::on_frame() {
 
 void Pers_1::on_press() {
   if (pryzhok || blok) return;
-  if (!player_trans || !player_within(game_object(), *player_trans, kOwnReach)) return;
+  if (!player_trans || !AgScr || !player_reaches(*AgScr, game_object(), kOwnReach)) return;
   lock_taps(*AgScr, AgScr_Otkluchit_lev_kn);
   invoke(&Pers_1::AgScr_Otkluchit_lev_kn_false, kTapLock);
   myFx->play_one_shot(Zvuk_2);

@@ -27,8 +27,7 @@ void Skrutka::on_start() {
 
 void Skrutka::on_press() {
   if (!AgScr || !cherep) return;
-  if (player_locked(*AgScr)) return;
-  if (!player_within(game_object(), AgScr->game_object(), kOwnReach)) return;
+  if (!player_may_use(*AgScr, game_object(), Lock::Both, kOwnReach)) return;
   if (cherep->Etap != 0) return;
   AgScr->Stop_player_true_false_time(kZamorozka);
   if (Game_data::L3_skrutka_on)

@@ -11,8 +11,8 @@ void Gol_L3_1_3_start::on_start() {
 
 void Gol_L3_1_3_start::on_press() {
   if (!AgScr) return;
-  if (player_locked(*AgScr) || Game_data::L3_Gol_3_OK) return;
-  if (!player_within(game_object(), AgScr->game_object(), kOwnReach)) return;
+  if (Game_data::L3_Gol_3_OK) return;
+  if (!player_may_use(*AgScr, game_object(), Lock::Both, kOwnReach)) return;
   if (!Gol_level_3_1_3_big || !tochka) {
     engine().log().error(game_object().name() + ": the close-up or its point is missing");
     return;

@@ -25,9 +25,8 @@ void Gol_L3_1_1_start::on_frame() {
 
 void Gol_L3_1_1_start::on_press() {
   if (!AgScr) return;
-  if (player_locked(*AgScr, Lock::Moves) || Game_data::L3_Gol_1_OK || !Game_data::L3_Gol_2_OK)
-    return;
-  if (!player_within(game_object(), AgScr->game_object(), kOwnReach)) return;
+  if (Game_data::L3_Gol_1_OK || !Game_data::L3_Gol_2_OK) return;
+  if (!player_may_use(*AgScr, game_object(), Lock::Moves, kOwnReach)) return;
   if (!Tochka_sidit) {
     engine().log().error(game_object().name() + ": the chair has no seat point");
     return;

@@ -26,8 +26,8 @@ void Gol_L3_1_2_start::on_frame() {
 
 void Gol_L3_1_2_start::on_press() {
   if (!AgScr) return;
-  if (player_locked(*AgScr) || Game_data::L3_Gol_2_OK) return;
-  if (!player_within(game_object(), AgScr->game_object(), kOwnReach)) return;
+  if (Game_data::L3_Gol_2_OK) return;
+  if (!player_may_use(*AgScr, game_object(), Lock::Both, kOwnReach)) return;
   if (!Gol_level_3_1_2_big || !tochka || !Tochka_sidit) {
     engine().log().error(game_object().name() + ": the close-up, its point or the seat is missing");
     return;

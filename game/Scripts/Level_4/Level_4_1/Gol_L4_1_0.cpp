@@ -52,8 +52,8 @@ void Gol_L4_1_0::Knopka(hw::GameObject* obj) {
 }
 
 void Gol_L4_1_0::Podskazka_mouse_down() {
-  if (!AgScr || player_locked(*AgScr)) return;
-  if (!player_within(*podskazka, AgScr->game_object(), kOwnReach)) return;
+  if (!AgScr || !podskazka) return;
+  if (!player_may_use(*AgScr, *podskazka, Lock::Both, kOwnReach)) return;
   myFx->play_one_shot(Zvuk);
   lock_player(*AgScr);
   engine().instantiate_under(info_big, *tochka);
