@@ -207,20 +207,21 @@ class WorldPass {
     if (outline.pieces.empty()) return;
     const Color base{s.color.r * s.material_color.r, s.color.g * s.material_color.g,
                      s.color.b * s.material_color.b, s.color.a * s.material_color.a};
-    if (base.a <= 0.0f) return;
 
     const float hx = outline.half_size.x, hy = outline.half_size.y;
     auto uv_of = [hx, hy](Vec2 p) -> Vec2 {
       if (hx <= 0.0f || hy <= 0.0f) return {0.0f, 0.0f};
       return {(p.x + hx) / (2.0f * hx), (hy - p.y) / (2.0f * hy)};
     };
-    draw_pieces(s, m, outline.pieces, outline.picture, base, uv_of);
+    // A clear fill still carries its world text (a code painted on glass, a digit over
+    // nothing): only the fill is skipped.
+    if (base.a > 0.0f) draw_pieces(s, m, outline.pieces, outline.picture, base, uv_of);
 
     // Text of the world always, over the picture or the placeholder; developer labels only
     // on placeholders and only with the overlay shown.
     if (s.world_text.on && !s.label.empty())
       draw_label(s, m, outline, base, px_scale, s.label, s.world_text);
-    else if (labels_ && !outline.picture && !outline.label.empty())
+    else if (labels_ && base.a > 0.0f && !outline.picture && !outline.label.empty())
       draw_label(s, m, outline, base, px_scale, outline.label, {});
   }
 
@@ -247,9 +248,12 @@ class WorldPass {
         {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}}};
     const float lum = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
     const float ink = lum > 0.5f ? 0.0f : 1.0f;
-    const Color colour = style.color.a > 0.0f ? Color{style.color.r, style.color.g, style.color.b,
-                                                      style.color.a * base.a}
-                                              : Color{ink, ink, ink, base.a};
+    // The text's own alpha, faded with the sprite's tint but not with its fill: world text
+    // shows over a clear fill too. A developer label goes with its placeholder.
+    const float a = style.on ? s.material_color.a : base.a;
+    const Color colour = style.color.a > 0.0f
+                             ? Color{style.color.r, style.color.g, style.color.b, style.color.a * a}
+                             : Color{ink, ink, ink, a};
     auto uv_of = [w, h](Vec2 p) -> Vec2 { return {(p.x + w / 2) / w, (h / 2 - p.y) / h}; };
     draw_pieces(s, m, quad, text, colour, uv_of);
   }

@@ -86,6 +86,26 @@ TEST(RenderLabels, DeveloperLabelsOnlyWithTheOverlayWorldTextAlways) {
   }
 }
 
+TEST(RenderLabels, WorldTextShowsOverAClearFillAndFadesWithTheTint) {
+  LabelScene scene;
+  // A red code on a fully clear fill (glass); beside it a white placeholder's label.
+  hw::Sprite& glass = scene.add("Glass", 0.0f);
+  glass.color = {1, 1, 1, 0};
+  glass.world_text = {true, hw::TextFont::MonoBold, {1, 0, 0, 1}};
+  hw::Sprite& crate = scene.add("Crate", -1.4f);
+  crate.color = {1, 1, 1, 0};
+  scene.engine.service<hw::LabelOverlay>().set_shown(true);
+  scene.engine.begin_scene();
+  const auto red = [](auto c) { return c.r > 150 && c.g < 60; };
+  const auto not_blue = [](auto c) { return c.r > 40 || c.g > 40; };
+  hw::TexturePtr shot = hw::capture(scene.engine, *scene.camera);
+  EXPECT_GT(count(*shot, 78, 122, red), 15) << "the code over the clear fill";
+  EXPECT_EQ(count(*shot, 0, 60, not_blue), 0) << "a clear placeholder and its developer label";
+  glass.material_color.a = 0.0f;  // faded out as a whole
+  shot = hw::capture(scene.engine, *scene.camera);
+  EXPECT_EQ(count(*shot, 78, 122, red), 0) << "the text fades with the sprite's tint";
+}
+
 TEST(RenderLabels, NewEnginesStartWithTheDefaultAndALookSwapCarriesTheStyle) {
   EXPECT_FALSE(hw::Engine().service<hw::LabelOverlay>().shown());
   hw::LabelOverlay::default_shown() = true;  // as --labels does
