@@ -5,8 +5,8 @@
 namespace info_plate {
 
 bool otkryt(hw::Script& plate, AgentScript* AgScr, const Otkrytie& o) {
-  if (!AgScr || !o.tochka || !o.player || player_locked(*AgScr, Lock::Moves)) return false;
-  if (!player_within(plate.game_object(), *o.player)) return false;
+  if (!AgScr || !o.tochka || !o.player) return false;
+  if (!player_may_use(*AgScr, plate.game_object(), Lock::Moves)) return false;
   if (o.myFx) o.myFx->play_one_shot(o.Zvuk);
   lock_player(*AgScr, o.zamorozit ? Lock::Both : Lock::Taps);
   plate.engine().instantiate_under(o.big, *o.tochka);

@@ -101,7 +101,7 @@ void Angel::on_frame() {
 
 void Angel::on_press() {
   if (etap != 7 || block) return;
-  if (!player_within(game_object(), *Player, kOwnReach)) return;
+  if (!AgScr || !player_reaches(*AgScr, game_object(), kOwnReach)) return;
   // Once both items are in, the player stays frozen until the angel carries him off.
   if (ochki_OK && krylo_OK) return;
   lock_player(*AgScr, Lock::Moves);

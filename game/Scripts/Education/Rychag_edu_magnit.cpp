@@ -28,7 +28,7 @@ void Rychag_edu_magnit::on_contact_enter(hw::GameObject& other) {
 
 void Rychag_edu_magnit::on_press() {
   if (block) return;
-  if (!player_within(game_object(), *player, kOwnReach)) return;
+  if (!AgScr || !player_reaches(*AgScr, game_object(), kOwnReach)) return;
   if (!rychag->active_in_hierarchy() || !inventar->active_in_hierarchy()) return;
   lock_taps(*AgScr, AgScr_Otkluchit_lev_kn);
   lock_player(*AgScr, Lock::Moves);

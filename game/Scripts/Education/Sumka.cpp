@@ -43,7 +43,7 @@ void Sumka::on_frame() {
 
 void Sumka::on_press() {
   if (etap != 2) return;
-  if (!player_within(game_object(), *player) || blok) return;
+  if (blok || !AgScr || !player_reaches(*AgScr, game_object())) return;
   lock_taps(*AgScr, AgScr_Otkluchit_lev_kn);
   invoke(&Sumka::AgScr_Otkluchit_lev_kn_false, kTapLock);
   myFx->play_one_shot(Zvuk);

@@ -10,8 +10,8 @@ constexpr float kOsvobozhdenie_2 = 1.0f;
 }  // namespace
 
 void Knopka_dveri_l2::nazhatie(std::string_view otkr, std::string_view zakr, float osvobozhdenie) {
-  if (!AgScr || !player || player_locked(*AgScr, Lock::Moves)) return;
-  if (!player_within(game_object(), *player)) return;
+  if (!AgScr || !player) return;
+  if (!player_may_use(*AgScr, game_object(), Lock::Moves)) return;
   myFx->play_one_shot(Zvuk);
   myFx->play_one_shot(Zvuk_2);
   lock_player(*AgScr);

@@ -13,7 +13,8 @@ void Golovolomka_1::on_start() {
 }
 
 void Golovolomka_1::on_press() {
-  if (!player_rydom || golovolmka1_OK || player_locked(*AgScr, Lock::Moves)) return;
+  if (golovolmka1_OK || !AgScr) return;
+  if (!player_reaches(*AgScr, player_rydom) || !player_free(*AgScr, Lock::Moves)) return;
   lock_player(*AgScr, Lock::Moves);
   golovolomka_1->set_active(true);
   myFx->play_one_shot(Zvuk);

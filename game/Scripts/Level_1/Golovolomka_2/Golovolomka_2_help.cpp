@@ -27,7 +27,8 @@ void Golovolomka_2_help::on_press() {
     invoke(&Golovolomka_2_help::Zaderhzka, kZaderzhka);
     return;
   }
-  if (!player_vblizi || player_locked(*AgScr, Lock::Moves)) return;
+  if (!AgScr) return;
+  if (!player_reaches(*AgScr, player_vblizi) || !player_free(*AgScr, Lock::Moves)) return;
   myFx->play_one_shot(Zvuk);
   t.set_position(hw::Vec3(kX_big, kY_big, t.position().z));
   t.set_local_scale(hw::Vec3(s.x * kUvelichenie, s.y * kUvelichenie, s.z));

@@ -88,7 +88,8 @@ void Golovolomka_3::on_frame() {
 }
 
 void Golovolomka_3::on_press() {
-  if (!player_vblizi || player_locked(*AgScr, Lock::Moves)) return;
+  if (!AgScr) return;
+  if (!player_reaches(*AgScr, player_vblizi) || !player_free(*AgScr, Lock::Moves)) return;
   lock_player(*AgScr);
   myFx->play_one_shot(Zvuk);
   Golovolmka_big->set_active(true);

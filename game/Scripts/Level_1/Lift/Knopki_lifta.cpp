@@ -48,7 +48,8 @@ template <class Knopka>
 void Knopka_lifta<Knopka>::on_press() {
   Knopka& k = self();
   if (!k.AgScr || !k.kabina() || !k.dveri() || !k.animator || !k.Player || !k.tochka_v_cab) return;
-  if (!k.dveri()->player_vblizi || player_locked(*k.AgScr, Lock::Moves)) return;
+  if (!player_reaches(*k.AgScr, k.dveri()->player_vblizi)) return;
+  if (!player_free(*k.AgScr, Lock::Moves)) return;
 
   lock_taps(*k.AgScr, k.AgScr_Otkluchit_lev_kn);
   invoke(&Knopka_lifta::AgScr_Otkluchit_lev_kn_false, kTapLock);

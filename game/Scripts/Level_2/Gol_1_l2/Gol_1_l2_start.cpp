@@ -19,8 +19,8 @@ void Gol_1_l2_start::on_start() {
 }
 
 void Gol_1_l2_start::on_press() {
-  if (!AgScr || !player || player_locked(*AgScr, Lock::Moves) || Game_data::L2_Gol_1_OK) return;
-  if (!player_within(game_object(), *player)) return;
+  if (!AgScr || !player || Game_data::L2_Gol_1_OK) return;
+  if (!player_may_use(*AgScr, game_object(), Lock::Moves)) return;
   myFx->play_one_shot(Zvuk);
   lock_player(*AgScr);
   engine().instantiate(info_1_big, tochka->transform().position());

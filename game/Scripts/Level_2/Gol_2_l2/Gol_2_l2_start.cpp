@@ -11,8 +11,8 @@ void Gol_2_l2_start::on_start() {
 }
 
 void Gol_2_l2_start::on_press() {
-  if (!AgScr || !player || player_locked(*AgScr, Lock::Moves) || Game_data::L2_Gol_2_OK) return;
-  if (!player_within(game_object(), *player)) return;
+  if (!AgScr || !player || Game_data::L2_Gol_2_OK) return;
+  if (!player_may_use(*AgScr, game_object(), Lock::Moves)) return;
   myFx->play_one_shot(Zvuk);
   lock_player(*AgScr);
   engine().instantiate(Gol_2_l2_big, tochka->transform().position());

@@ -23,12 +23,12 @@ void Kran_start::on_frame() {
 }
 
 void Kran_start::on_press() {
-  if (!AgScr || player_locked(*AgScr, Lock::Moves)) return;
+  if (!AgScr || !player_free(*AgScr, Lock::Moves)) return;
   const hw::GameObject& player = AgScr->game_object();
   if (Tochka_dostup_niz &&
       player.transform().position().y <= Tochka_dostup_niz->transform().position().y)
     return;
-  if (!player_within(game_object(), player, kOwnReach)) return;
+  if (!player_reaches(*AgScr, game_object(), kOwnReach)) return;
   if (myFx) myFx->play_one_shot(Zvuk);
   lock_player(*AgScr);
   hw::set_active(Stenka.get(), false);

@@ -74,8 +74,8 @@ bool Pers_2_b::Shag(const hw::GameObject& tochka) {
 }
 
 void Pers_2_b::on_press() {
-  if (!AgScr || !Player || player_locked(*AgScr, Lock::Moves)) return;
-  if (!player_within(game_object(), *Player, kOwnReach)) return;
+  if (!AgScr || !Player) return;
+  if (!player_may_use(*AgScr, game_object(), Lock::Moves, kOwnReach)) return;
   if (Etap == kStoit) {
     hw::set_active(Dialog_0.get(), true);
     AgScr->Stop_player_true_false_time(kStop);

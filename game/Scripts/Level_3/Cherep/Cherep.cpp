@@ -300,7 +300,7 @@ void Cherep::zakryt_chelust() {
 }
 
 void Cherep::Vhod_v_cherep() {
-  if (!AgScr || player_locked(*AgScr, Lock::Taps)) return;
+  if (!AgScr || !player_free(*AgScr, Lock::Taps)) return;
   if (molnia_Begunok) molnia_Begunok->Blokirovka_begun_time(kMolnia);
   lock_player(*AgScr, Lock::Taps);
   AgScr->Dvizh_k_tochke(Tochka_rot_1_player.get());

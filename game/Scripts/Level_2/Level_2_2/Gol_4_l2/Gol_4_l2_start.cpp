@@ -10,8 +10,8 @@ constexpr float kOwnReach = 1.3f;
 void Gol_4_l2_start::on_start() { AgScr = find_AgentScript(engine()); }
 
 void Gol_4_l2_start::on_press() {
-  if (!AgScr || player_locked(*AgScr, Lock::Moves) || Game_data::L2_Gol_4_OK) return;
-  if (!player_within(game_object(), AgScr->game_object(), kOwnReach)) return;
+  if (!AgScr || Game_data::L2_Gol_4_OK) return;
+  if (!player_may_use(*AgScr, game_object(), Lock::Moves, kOwnReach)) return;
   if (myFx) myFx->play_one_shot(Zvuk);
   lock_player(*AgScr);
   engine().instantiate(gol_4_l2_big, (tochka ? *tochka : game_object()).transform().position());
