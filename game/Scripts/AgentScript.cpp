@@ -238,10 +238,10 @@ bool player_free(AgentScript& AgScr, Lock which) {
 }
 
 bool player_reaches(AgentScript& AgScr, const hw::GameObject& object, float radius) {
-  return player_reaches(AgScr, player_within(object, AgScr.game_object(), radius));
+  return player_near(AgScr, player_within(object, AgScr.game_object(), radius));
 }
 
-bool player_reaches(AgentScript& AgScr, bool near) {
+bool player_near(AgentScript& AgScr, bool near) {
   if (near) return true;
   // A free player walks to where he was tapped; a held one cannot, so that is a refusal.
   if (player_locked(AgScr)) refuse_tap(AgScr);

@@ -130,7 +130,7 @@ void release_player(AgentScript& AgScr, Lock which, bool saved);
 bool player_free(AgentScript& AgScr, Lock which = Lock::Both);
 bool player_reaches(AgentScript& AgScr, const hw::GameObject& object, float radius = kReach);
 // The same for an object whose own trigger tells whether the player is near (`near`).
-bool player_reaches(AgentScript& AgScr, bool near);
+bool player_near(AgentScript& AgScr, bool near);
 inline bool player_may_use(AgentScript& AgScr, const hw::GameObject& object,
                            Lock which = Lock::Both, float radius = kReach) {
   return player_free(AgScr, which) && player_reaches(AgScr, object, radius);

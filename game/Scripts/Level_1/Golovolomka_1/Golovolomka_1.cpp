@@ -14,7 +14,7 @@ void Golovolomka_1::on_start() {
 
 void Golovolomka_1::on_press() {
   if (golovolmka1_OK || !AgScr) return;
-  if (!player_reaches(*AgScr, player_rydom) || !player_free(*AgScr, Lock::Moves)) return;
+  if (!player_near(*AgScr, player_rydom) || !player_free(*AgScr, Lock::Moves)) return;
   lock_player(*AgScr, Lock::Moves);
   golovolomka_1->set_active(true);
   myFx->play_one_shot(Zvuk);

@@ -28,7 +28,7 @@ void Golovolomka_2_help::on_press() {
     return;
   }
   if (!AgScr) return;
-  if (!player_reaches(*AgScr, player_vblizi) || !player_free(*AgScr, Lock::Moves)) return;
+  if (!player_near(*AgScr, player_vblizi) || !player_free(*AgScr, Lock::Moves)) return;
   myFx->play_one_shot(Zvuk);
   t.set_position(hw::Vec3(kX_big, kY_big, t.position().z));
   t.set_local_scale(hw::Vec3(s.x * kUvelichenie, s.y * kUvelichenie, s.z));

@@ -89,7 +89,7 @@ void Golovolomka_3::on_frame() {
 
 void Golovolomka_3::on_press() {
   if (!AgScr) return;
-  if (!player_reaches(*AgScr, player_vblizi) || !player_free(*AgScr, Lock::Moves)) return;
+  if (!player_near(*AgScr, player_vblizi) || !player_free(*AgScr, Lock::Moves)) return;
   lock_player(*AgScr);
   myFx->play_one_shot(Zvuk);
   Golovolmka_big->set_active(true);

@@ -48,7 +48,7 @@ template <class Knopka>
 void Knopka_lifta<Knopka>::on_press() {
   Knopka& k = self();
   if (!k.AgScr || !k.kabina() || !k.dveri() || !k.animator || !k.Player || !k.tochka_v_cab) return;
-  if (!player_reaches(*k.AgScr, k.dveri()->player_vblizi)) return;
+  if (!player_near(*k.AgScr, k.dveri()->player_vblizi)) return;
   if (!player_free(*k.AgScr, Lock::Moves)) return;
 
   lock_taps(*k.AgScr, k.AgScr_Otkluchit_lev_kn);
