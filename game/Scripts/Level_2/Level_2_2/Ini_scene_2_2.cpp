@@ -33,6 +33,7 @@ void Ini_scene_2_2::on_start() {
   invoke(&Ini_scene_2_2::Stenka_start_on, kStenkaDelay);
 
   const int32_t spawn = Game_data::Gde_poyavitca;
+  v_budke_na_starte_ = spawn == kSidit_v_budke || spawn == kStoit_v_budke;
   if (spawn == 1 && AgScr) {
     AgScr->Player_v_tochku(Tochka_1_vhod.get());
     AgScr->Dvizh_k_tochke(Tochka_2_vhod.get());
@@ -103,7 +104,12 @@ void Ini_scene_2_2::V_budke(bool sidit) {
 }
 
 void Ini_scene_2_2::Player_v() {
-  if (AgScr && Tochka_budka) AgScr->Player_v_tochku(Tochka_budka.get());
+  // Climbed out by the exit button before this came (it switches the crane's buttons off,
+  // unseats and frees him beside the cabin): he stays standing there, not put back in the
+  // chair off his walkable floor.
+  if (!AgScr || !Tochka_budka || !AgScr->Player_sidit) return;
+  if (Knopki && !Knopki->active_in_hierarchy()) return;
+  AgScr->Player_v_tochku(Tochka_budka.get());
 }
 
 void Ini_scene_2_2::Player_v_2() {
@@ -118,7 +124,10 @@ void Ini_scene_2_2::Konteiner_position() { Postavit(Konteiner, Tochka_zacepa); }
 void Ini_scene_2_2::Stenka_start_on() {
   const int32_t spawn = Game_data::Gde_poyavitca;
   hw::set_active(Stenka_start.get(), true);
-  if (spawn != kSidit_v_budke && spawn != kStoit_v_budke) hw::set_active(Stenka_dver.get(), true);
+  // The booth door stood open for a player who started in the cabin, even if he has
+  // climbed out by now (the exit button changes the spawn index): walling its doorway
+  // would shut him in the booth.
+  if (!v_budke_na_starte_) hw::set_active(Stenka_dver.get(), true);
   if (spawn != kSidit_v_budke) hw::set_active(Stenka_stol.get(), true);
 }
 

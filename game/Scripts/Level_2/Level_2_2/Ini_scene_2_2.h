@@ -1,12 +1,14 @@
 // The initialiser of level 2's second scene (build index 8). It finds the controller and
 // the driver, raises the walls 0.3 s after the start ("Stenka_start_on": `Stenka_start`
-// always, `Stenka_dver` unless the player is in the crane cabin (spawn 2 or 3),
-// `Stenka_stol` unless he sits in it (spawn 2)) and places the player by the spawn index:
+// always, `Stenka_dver` unless the scene started with the player in the crane cabin
+// (spawn 2 or 3), `Stenka_stol` unless he sits in it (spawn 2)) and places the player by
+// the spawn index:
 //   1  down from scene 7 by the hydraulic lift: at `Tochka_1_vhod`, walking to
 //      `Tochka_2_vhod`
 //   2  seated in the crane cabin (back from scene 9 by the crane, or a save made seated):
 //      the booth door open, frozen and seated at `Tochka_budka` 0.1 s later, the seat's
-//      mask and the crane's buttons on, the inventory strip off
+//      mask and the crane's buttons on, the inventory strip off; out by the exit button
+//      before then, he stays standing where it put him
 //   3  standing in the cabin (the crane's exit button in scene 9, the scales' failures):
 //      the booth door open, free, at `Tochka_budka_stoit` 0.1 s later, the buttons off;
 //      the wall around the seat comes back 0.2 s after that
@@ -70,4 +72,6 @@ class Ini_scene_2_2 : public hw::Script {
 
  private:
   void V_budke(bool sidit);
+
+  bool v_budke_na_starte_ = false;  // the scene started with him in the cabin (spawn 2 or 3)
 };
