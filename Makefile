@@ -1,7 +1,7 @@
 # Hellworks: `make play` builds and starts the game, `make test` runs every test.
 # `make play` installs and builds only the game (the "play" preset: no unit tests, no
 # benchmarks); `make test` installs the rest and builds everything under the sanitizers.
-.PHONY: play test build build-play build-asan bench clean deps deps-play gallery
+.PHONY: play test build build-play build-asan bench clean deps deps-play gallery web web-serve test-web
 
 JOBS ?= $(shell nproc)
 
@@ -40,6 +40,24 @@ gallery: build-play
 
 bench: build
 	./build/release/hw_bench
+
+# The game in a web browser (emscripten): build/web/index.html. The libraries are built
+# from Debian's source packages once, into build/web-deps (tools/web/build-deps.sh).
+web:
+	@tools/web/setup.sh
+	@tools/web/build-deps.sh
+	@NODE_PATH=/usr/share/nodejs cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+
+# Serves the browser build on this machine only: http://localhost:8080/
+web-serve: web
+	@echo "serving http://localhost:8080/ (Ctrl-C stops)"
+	python3 -m http.server 8080 --bind 127.0.0.1 --directory build/web
+
+# The browser test (headless chromium): start screen, new game, introduction, autosave
+# kept over a reload.
+test-web: web
+	tools/web/test-web.sh
 
 clean:
 	rm -rf build

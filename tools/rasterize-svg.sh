@@ -12,7 +12,7 @@ if [ "$#" -ne 2 ]; then
 fi
 in="$1"
 out="$2"
-density=2
+density="${HW_ART_DENSITY:-2}"  # the browser build draws its pictures at 1
 
 # The first viewBox of the file: four numbers, separated by spaces and/or commas.
 box=$(tr '\n' ' ' <"$in" | grep -o 'viewBox="[^"]*"' | head -n 1 | sed 's/viewBox="//; s/"$//; s/,/ /g') || true

@@ -17,6 +17,10 @@
 #include "engine/render/software_target.h"
 #include "engine/scene/content_source.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace hw {
 
 GameWindow::GameWindow(Engine& engine) : engine_(engine) {}
@@ -267,7 +271,94 @@ bool GameWindow::frame_texture(int width, int height) {
 
 Texture GameWindow::read_back() const { return target_->read_pixels(); }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+
+// In the browser the page owns the loop: each animation frame runs one game frame and
+// returns, so the page stays responsive. What the loop needs lives on the heap for the
+// page's whole life (the stack that set it up is gone once the loop is handed over).
+struct BrowserLoop {
+  Engine* engine = nullptr;
+  std::unique_ptr<GameWindow> window;
+  Uint64 last = 0;
+  double frame_ms = 0;  // what the last frame took (game and drawing)
+};
+BrowserLoop* g_browser = nullptr;
+
+void browser_frame(void* arg) {
+  auto* loop = static_cast<BrowserLoop*>(arg);
+  if (!loop->window->pump() || loop->engine->quit_requested()) {
+    emscripten_cancel_main_loop();
+    return;
+  }
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  // A tab in the background gets no frames: the first one back is not one long step.
+  const float seconds =
+      std::min(0.1f, static_cast<float>(static_cast<double>(now - loop->last) / frequency));
+  loop->last = now;
+  loop->engine->run_frame(seconds);
+  loop->window->draw();
+  loop->frame_ms = static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 / frequency;
+}
+
+// The engine and what it reads, set up as on the desktop (no recording in the browser).
+int run_in_browser(const WindowedOptions& options) {
+  std::string error;
+  g_browser = new BrowserLoop;
+  auto* source = new ContentSource(options.content_dir);
+  auto* engine = new Engine;
+  if (!set_up_engine(*engine, *source, options.content_dir, options.data_dir, options.seed, true,
+                     error)) {
+    std::cerr << "hellworks: " << error << "\n";
+    return 1;
+  }
+  g_browser->window = GameWindow::open(*engine, 1280, 720, false, error);
+  if (!g_browser->window) {
+    engine->log().error(error);
+    return 1;
+  }
+  try {
+    engine->load_scene_now(options.build_index);
+  } catch (const std::exception& e) {
+    engine->log().error(e.what());
+    return 1;
+  }
+  g_browser->engine = engine;
+  g_browser->last = SDL_GetPerformanceCounter();
+  // Never returns: the page calls browser_frame once per animation frame from now on.
+  emscripten_set_main_loop_arg(browser_frame, g_browser, 0, 1);
+  return 0;
+}
+
+}  // namespace
+
+// For the page: the build index of the scene now shown (-1 before the first one), the
+// milliseconds the last frame took, and the back key for the page's own back button on
+// touch screens.
+extern "C" EMSCRIPTEN_KEEPALIVE int hw_web_build_index() {
+  return g_browser && g_browser->engine ? g_browser->engine->build_index() : -1;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE double hw_web_frame_ms() {
+  return g_browser ? g_browser->frame_ms : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void hw_web_back() {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_ESCAPE;
+  e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  SDL_PushEvent(&e);
+  e.type = SDL_KEYUP;
+  SDL_PushEvent(&e);
+}
+#endif
+
 int run_windowed(const WindowedOptions& options) {
+#ifdef __EMSCRIPTEN__
+  return run_in_browser(options);
+#endif
   std::string error;
   ContentSource source(options.content_dir);
   Engine engine;

@@ -12,9 +12,24 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace hw {
 
 namespace {
+
+// In the browser the data folder is a copy in memory of the page's persistent storage:
+// each finished write or delete is handed on to it (the page's hwPersist, which queues
+// the copies so that they land in order).
+void persist() {
+#ifdef __EMSCRIPTEN__
+  EM_ASM({
+    if (Module.hwPersist) Module.hwPersist();
+  });
+#endif
+}
 
 [[noreturn]] void fail(const std::string& path, const char* what, int err) {
   throw FileError(path + ": " + what + ": " + std::strerror(err));
@@ -145,10 +160,12 @@ void write_file_atomic(const std::string& path, std::span<const uint8_t> bytes) 
   Fd dir;
   dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir.fd >= 0) ::fsync(dir.fd);
+  persist();
 }
 
 void delete_file(const std::string& path) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail(path, "cannot delete", errno);
+  persist();
 }
 
 bool is_temp_file_name(std::string_view name) { return temp_file_writer(name) != 0; }

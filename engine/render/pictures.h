@@ -18,8 +18,13 @@ namespace hw {
 
 class Engine;
 
-// The density of the pictures in the build's art folder (pixels per layout pixel).
+// The density of the pictures in the build's art folder (pixels per layout pixel). The
+// browser build's are drawn at half that, to keep the page's download small.
+#ifdef __EMSCRIPTEN__
+constexpr int kBuiltPictureDensity = 1;
+#else
 constexpr int kBuiltPictureDensity = 2;
+#endif
 
 class Pictures {
  public:

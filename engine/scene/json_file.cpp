@@ -172,7 +172,7 @@ Json read_json_file(const std::string& path, std::string_view file) {
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) throw_content_error(file, "", "cannot be read");
-  return parse_json_text(text.view(), file);
+  return parse_json_text(text.str(), file);
 }
 
 namespace {

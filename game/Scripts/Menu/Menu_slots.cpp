@@ -58,8 +58,15 @@ bool file_time(const std::string& path, std::tm& out) {
   std::error_code ec;
   const auto written = std::filesystem::last_write_time(path, ec);
   if (ec) return false;
+#ifdef __EMSCRIPTEN__
+  // The browser build's C++ library has no file_clock::to_sys; its file clock counts from
+  // the Unix epoch, as the system clock does.
+  const auto sys = std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(written.time_since_epoch()));
+#else
   const auto sys = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
       std::chrono::file_clock::to_sys(written));
+#endif
   const std::time_t t = std::chrono::system_clock::to_time_t(sys);
   return localtime_r(&t, &out) != nullptr;
 }
