@@ -15,10 +15,12 @@ foreach(t SDL2::SDL2 SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf)
   endif()
 endforeach()
 
-# clang wants `template` before a member template of a dependent base's result
-# (engine().find_component<T>() in a script template); GCC does not. Its Microsoft
-# extensions accept the code as written.
-target_compile_options(hw_game PRIVATE -fms-extensions -Wno-microsoft)
+# The coroutine names come from <experimental/coroutine> (tools/web/include/coroutine); GCC's
+# warning options that clang does not know are set in a few files.
+foreach(t hw_engine hw_game hw_harness hellworks)
+  target_compile_options(${t} PRIVATE -Wno-deprecated-experimental-coroutine
+    -Wno-unknown-warning-option)
+endforeach()
 
 # SDL_mixer's static package names vorbisfile but not what that needs.
 find_library(HW_WEB_VORBIS vorbis REQUIRED)

@@ -218,7 +218,8 @@ Value to_value(const T& v) {
       return Value::of_object(p ? &p->game_object() : nullptr);
   } else if constexpr (is_vector<T>::value) {
     std::vector<Value> items;
-    for (const auto& e : v) items.push_back(to_value(e));
+    // As the element type: a vector<bool>'s elements are proxies in some libraries (libc++).
+    for (const auto& e : v) items.push_back(to_value(static_cast<typename T::value_type>(e)));
     return Value::of_list(std::move(items));
   }
 }

@@ -18,7 +18,7 @@ std::string imya() {
 
 template <Gol_2_os kOs, int32_t kZnachenie>
 void Gol_2_vybor<kOs, kZnachenie>::on_start() {
-  gol_2_big_ = engine().find_component<Gol_2_big>("Korpus");
+  gol_2_big_ = engine().template find_component<Gol_2_big>("Korpus");
 }
 
 template <Gol_2_os kOs, int32_t kZnachenie>

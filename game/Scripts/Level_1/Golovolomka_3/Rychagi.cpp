@@ -77,7 +77,7 @@ hw::Transform& ruchka(hw::GameObject* obj, const hw::Ref<hw::GameObject>& rychag
 
 template <class R>
 void Rychag_zepi<R>::on_start() {
-  Gol_3 = engine().find_component<Golovolomka_3>("Golovolomka_3");
+  Gol_3 = engine().template find_component<Golovolomka_3>("Golovolomka_3");
   self().napravlenia();
 }
 

@@ -34,11 +34,11 @@ void Knopka_lifta<Knopka>::on_start() {
   if (!k.AgScr) k.AgScr = find_AgentScript(engine());
   if (!k.kabina()) {
     using Kabina = std::remove_pointer_t<decltype(k.kabina().get())>;
-    k.kabina() = engine().find_component<Kabina>("Kabina_lifta");
+    k.kabina() = engine().template find_component<Kabina>("Kabina_lifta");
   }
   if (!k.dveri()) {
     using Dveri = std::remove_pointer_t<decltype(k.dveri().get())>;
-    k.dveri() = engine().find_component<Dveri>(Knopka::kDveri);
+    k.dveri() = engine().template find_component<Dveri>(Knopka::kDveri);
   }
   if (!k.AgScr || !k.kabina() || !k.dveri() || !k.animator || !k.Player || !k.tochka_v_cab)
     engine().log().error(game_object().name() + ": the lift button is missing a part");
