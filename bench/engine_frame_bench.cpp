@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/script.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 
 namespace {
@@ -66,6 +67,6 @@ static void BM_HeadlessFrame(benchmark::State& state) {
   build_busy_scene(engine);
   for (auto _ : state) engine.run_frame(1.0f / 60.0f);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["pairs"] = static_cast<double>(engine.physics().pair_count());
+  state.counters["pairs"] = static_cast<double>(hw::physics(engine).pair_count());
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ void BM_PhysicsStep(benchmark::State& state) {
       const float x = width * (0.5f + 0.45f * std::sin(t + static_cast<float>(k)));
       movers[k]->transform().set_position({x, static_cast<float>(k % 20)});
     }
-    engine.physics().step(hw::kFixedStep);
+    hw::physics(engine).step(hw::kFixedStep);
   }
-  state.counters["pairs"] = static_cast<double>(engine.physics().pair_count());
+  state.counters["pairs"] = static_cast<double>(hw::physics(engine).pair_count());
 }
 BENCHMARK(BM_PhysicsStep)
     ->Args({200, 120})

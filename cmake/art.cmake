@@ -51,7 +51,7 @@ list(SORT HW_ART_SVGS)
 hw_rasterize(HW_ART_PNGS ${HW_ART_BUILD_DIR} ${HW_ART_SVGS})
 add_custom_target(hw_art ALL DEPENDS ${HW_ART_PNGS})
 add_dependencies(hellworks hw_art)
-target_compile_definitions(hw_engine PRIVATE HW_ART_BUILD_DIR="${HW_ART_BUILD_DIR}")
+target_compile_definitions(hw_render PRIVATE HW_ART_BUILD_DIR="${HW_ART_BUILD_DIR}")
 
 # A picture whose SVG was removed or renamed must not live on in the build's folder.
 file(GLOB HW_ART_BUILT ${HW_ART_BUILD_DIR}/*.png ${HW_ART_BUILD_DIR}/*.hwpx)

@@ -17,6 +17,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/properties.h"
 #include "engine/core/script.h"
+#include "engine/input/pointer_router.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/pointer_events.h"
 #include "harness/scenario_script.h"
@@ -802,7 +803,7 @@ void Run::walk(Vec2 px) {
   const std::string& tag = options_.names.player_tag;
   if (tag.empty()) throw Failure("walk needs the game's player tag, which this run was not given");
   if (!engine_.find_with_tag(tag)) throw Failure("no active object tagged " + tag);
-  engine_.input().ground_only = true;
+  pointer_router(engine_).press_reaches_nothing();
   press(px);
   release();
   const auto limit = static_cast<int64_t>(kWalkTimeoutSeconds * kFramesPerSecond);

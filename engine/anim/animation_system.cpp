@@ -11,8 +11,13 @@
 
 namespace hw {
 
+namespace {
+// After the agents moved (navigation, 100), before the UI layout (300).
+constexpr int kAnimationStage = 200;
+}  // namespace
+
 AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
-  engine_.add_frame_system("animation", [this](float dt) { evaluate(dt); });
+  engine_.add_stage(Stage::Frame, kAnimationStage, "animation", [this](float dt) { evaluate(dt); });
 }
 
 AnimationSystem::~AnimationSystem() {

@@ -62,7 +62,7 @@ Texture shrink(const Texture& src, int w, int h) {
 
 Texture frame(Engine& engine) {
   SoftwareTarget target(kFrameWidth, kFrameHeight);
-  render_frame(engine, engine.main_camera(), target, true);
+  render_frame(engine, main_camera(engine), target, true);
   return shrink(target.picture(), kTileWidth, kTileHeight);
 }
 
@@ -180,7 +180,7 @@ int run_gallery(const std::string& content_dir, const std::string& out_png, std:
       each_object(*root, [&](GameObject& o) {
         if (ends_with(o.name(), "_big") && !o.name().empty()) inside.push_back(&o);
       });
-    Camera* camera = engine.main_camera();
+    Camera* camera = main_camera(engine);
     for (GameObject* o : inside) {
       if (!camera) break;
       std::vector<std::pair<GameObject*, bool>> was;
@@ -201,7 +201,7 @@ int run_gallery(const std::string& content_dir, const std::string& out_png, std:
     if (!close_up(name)) continue;
     const int index = scene_naming(fs::path(content_dir) / "scenes", name, indices);
     if (index < 0 || !load(index)) continue;
-    Camera* camera = engine.main_camera();
+    Camera* camera = main_camera(engine);
     TemplateRef t(source.find_template(name));
     if (!camera || !t) continue;
     const Vec3 at = camera->game_object().transform().position();

@@ -226,19 +226,19 @@ void GameWindow::draw(bool present) {
     if (scaled && frame_texture(screen.width, screen.height)) {
       SDL_SetRenderTarget(renderer_, frame_texture_);
       SDL_RenderClear(renderer_);
-      render_frame(engine_, engine_.main_camera(), *target_, true);
+      render_frame(engine_, hw::main_camera(engine_), *target_, true);
       SDL_SetRenderTarget(renderer_, nullptr);
       SDL_RenderSetViewport(renderer_, nullptr);
       SDL_RenderCopy(renderer_, frame_texture_, nullptr, &place);
     } else {
-      render_frame(engine_, engine_.main_camera(), *target_, true);
+      render_frame(engine_, hw::main_camera(engine_), *target_, true);
     }
   } else {
     const int w = scaled ? screen.width : target_->width();
     const int h = scaled ? screen.height : target_->height();
     if (w <= 0 || h <= 0) return;
     soft_->resize(w, h);
-    render_frame(engine_, engine_.main_camera(), *soft_, true);
+    render_frame(engine_, hw::main_camera(engine_), *soft_, true);
     if (!soft_texture_ || soft_width_ != w || soft_height_ != h) {
       if (soft_texture_) SDL_DestroyTexture(soft_texture_);
       soft_texture_ =

@@ -14,10 +14,15 @@
 
 namespace hw {
 
+namespace {
+// Last of the modules' Frame stages: sound follows the frame's final positions.
+constexpr int kAudioStage = 400;
+}  // namespace
+
 Audio::Audio(Engine& engine)
     : engine_(engine), clips_(engine.log()), backend_(make_silent_backend()) {
   clips_.set_folder(default_content_dir() + "/audio");
-  engine.add_frame_system("audio", [this](float) {
+  engine.add_stage(Stage::Frame, kAudioStage, "audio", [this](float) {
     if (const Scene* scene = engine_.scene();
         scene && (scene != prepared_scene_ || scene->build_index() != prepared_index_)) {
       prepared_scene_ = scene;

@@ -7,22 +7,26 @@
 #include <utility>
 
 #include "engine/core/script.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/polygon.h"
-#include "engine/render/camera.h"
-#include "engine/render/draw_layer.h"
-#include "engine/render/pictures.h"
-#include "engine/render/sprite.h"
-#include "engine/ui/pointer_events.h"
 
 namespace hw {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;
-constexpr float kDragThresholdPx = 8.0f;
+
+std::vector<std::function<void(Engine&)>>& module_installers() {
+  static std::vector<std::function<void(Engine&)>> installers;
+  return installers;
+}
 }  // namespace
 
-Engine::Engine() : physics_(*this) {}
+bool register_engine_module(std::function<void(Engine&)> install) {
+  module_installers().push_back(std::move(install));
+  return true;
+}
+
+Engine::Engine() {
+  for (const auto& install : module_installers()) install(*this);
+}
 
 Engine::~Engine() { clear_scene(); }
 
@@ -35,9 +39,8 @@ void Engine::clear_scene() {
   delayed_ = {};
   pending_starts_.clear();
   scripts_.clear();
-  physics_.clear();
+  run_stages(Stage::SceneClear, 0.0f);
   destroyed_.clear();
-  gesture_ = {};
   requested_scene_ = -1;
   scene_.reset();
 }
@@ -215,7 +218,6 @@ void Engine::free_destroyed() {
     std::erase_if(scripts_, [](const Script* s) { return !s->alive(); });
     has_destroyed_scripts_ = false;
   }
-  if (gesture_.receiver.get() == nullptr) gesture_.receiver = nullptr;
   for (GameObject* o : tops) {
     std::unique_ptr<GameObject> gone = scene_->take(*o);
     gone.reset();
@@ -357,20 +359,22 @@ void Engine::run_routines() {
 
 // ---- the frame -----------------------------------------------------------------------------
 
-// Systems run in a fixed order whatever order they were made in: agents move first, so
-// that animation, the UI layout and sound see this frame's positions.
-static int system_rank(std::string_view name) {
-  constexpr std::string_view kOrder[] = {"navigation", "animation", "ui", "audio"};
-  for (size_t i = 0; i < std::size(kOrder); ++i)
-    if (kOrder[i] == name) return static_cast<int>(i);
-  return static_cast<int>(std::size(kOrder));
+void Engine::add_stage(Stage kind, int order, std::string name, std::function<void(float)> run) {
+  auto at = std::find_if(stages_.begin(), stages_.end(),
+                         [&](const StageEntry& e) { return e.kind == kind && e.order > order; });
+  if (at == stages_.end())
+    at = std::find_if(stages_.begin(), stages_.end(),
+                      [&](const StageEntry& e) { return e.kind > kind; });
+  stages_.insert(at, {kind, order, std::move(name), std::move(run)});
 }
 
-void Engine::add_frame_system(std::string name, std::function<void(float)> system) {
-  const int rank = system_rank(name);
-  auto at = std::find_if(systems_.begin(), systems_.end(),
-                         [&](const auto& s) { return system_rank(s.first) > rank; });
-  systems_.emplace(at, std::move(name), std::move(system));
+void Engine::run_stages(Stage kind, float dt) {
+  // Index loop: a service made inside a stage may add another one.
+  for (size_t i = 0; i < stages_.size(); ++i) {
+    if (stages_[i].kind != kind) continue;
+    auto run = stages_[i].run;
+    guard(stages_[i].name.c_str(), [&] { run(dt); });
+  }
 }
 
 void Engine::run_fixed_steps() {
@@ -385,7 +389,7 @@ void Engine::run_fixed_steps() {
     ++steps;
     time_.in_fixed_step = true;
     run_scripts(kHandlesFixedStep, &Script::on_fixed_step, "on_fixed_step");
-    physics_.step(kFixedStep);
+    run_stages(Stage::FixedStep, kFixedStep);
     time_.in_fixed_step = false;
     time_.fixed_time += kFixedStep;
   }
@@ -399,22 +403,18 @@ void Engine::run_frame(float seconds) {
 
   run_starts();
   run_fixed_steps();
-  route_pointer();
+  run_stages(Stage::Input, time_.frame_delta);
   run_starts();
   run_scripts(kHandlesFrame, &Script::on_frame, "on_frame");
   run_delayed_calls();
   run_routines();
-  // Index loop: a service made inside a system may add another one.
-  for (size_t i = 0; i < systems_.size(); ++i) {
-    auto system = systems_[i].second;
-    guard(systems_[i].first.c_str(), [&] { system(time_.frame_delta); });
-  }
+  run_stages(Stage::Frame, time_.frame_delta);
   run_scripts(kHandlesLateFrame, &Script::on_late_frame, "on_late_frame");
   finish_frame();
 }
 
 void Engine::finish_frame() {
-  physics_.flush_departures();
+  run_stages(Stage::FrameEnd, time_.frame_delta);
   free_destroyed();
   input_.end_frame();
   ++time_.frame;
@@ -432,204 +432,6 @@ void Engine::finish_frame() {
 int Engine::event_count(const std::string& kind, const std::string& what) const {
   auto it = events_.find(kind + ":" + what);
   return it == events_.end() ? 0 : it->second;
-}
-
-// ---- cameras and the pointer -----------------------------------------------------------------
-
-Camera* Engine::main_camera() const {
-  if (Camera* c = main_camera_.get(); c && c->game_object().active_in_hierarchy()) return c;
-  if (!scene_) return nullptr;
-  GameObject* o = scene_->find_with_tag("MainCamera");
-  Camera* c = o ? o->get_component<Camera>() : nullptr;
-  if (!c) {
-    o = scene_->find("Main Camera");
-    c = o ? o->get_component<Camera>() : nullptr;
-  }
-  main_camera_ = c;
-  return c;
-}
-
-Vec3 Engine::screen_to_world(Vec2 px) const {
-  if (Camera* c = main_camera()) return c->screen_to_world(px, screen_.width, screen_.height);
-  return {px.x, px.y, 0.0f};
-}
-
-Vec2 Engine::world_to_screen(Vec3 p) const {
-  if (Camera* c = main_camera()) return c->world_to_screen(p, screen_.width, screen_.height);
-  return {p.x, p.y};
-}
-
-GameObject* Engine::pointer_receiver() const {
-  return gesture_.active ? gesture_.receiver.get() : nullptr;
-}
-
-static bool wants_pointer(const GameObject& o) {
-  if (o.get_component<PointerEvents>()) return true;
-  for (const auto& c : o.components())
-    if (auto* s = dynamic_cast<const Script*>(c.get()))
-      if (s->handles(kHandlesPointer) && s->enabled()) return true;
-  return false;
-}
-
-namespace {
-
-// Whether the sprite's picture or placeholder covers the world point. Sprites drawn fully
-// transparent are not seen and cover nothing.
-bool covers(const GameObject& o, const Sprite& sp, Vec2 w, Pictures* pictures) {
-  if (sp.color.a <= 0.0f) return false;
-  const Vec3 l = o.transform().inverse_transform_point({w.x, w.y, 0.0f});
-  TexturePtr picture = sp.texture;
-  if (!picture && !sp.picture.empty() && pictures) picture = pictures->find(sp.picture);
-  if (picture && picture->width > 0 && picture->height > 0) {
-    const Vec2 size = picture_world_size(*picture);
-    return std::fabs(l.x) <= 0.5f * size.x && std::fabs(l.y) <= 0.5f * size.y;
-  }
-  const float hx = 0.5f * sp.size.x, hy = 0.5f * sp.size.y;
-  switch (sp.shape) {
-    case PlaceholderShape::Ellipse:
-      return hx > 0.0f && hy > 0.0f && (l.x / hx) * (l.x / hx) + (l.y / hy) * (l.y / hy) <= 1.0f;
-    case PlaceholderShape::Polygon:
-      return point_in_polygon(sp.points, {l.x, l.y});
-    case PlaceholderShape::Rect:
-    case PlaceholderShape::None:
-      break;
-  }
-  return std::fabs(l.x) <= hx && std::fabs(l.y) <= hy;
-}
-
-// The frontmost draw order among the shown sprites of the object and everything below
-// it: over all of them (`seen` false), or only over those covering the point.
-std::optional<int> front_order(const GameObject& o, Vec2 w, bool seen, Pictures* pictures) {
-  std::optional<int> best;
-  for (const auto& c : o.components())
-    if (const auto* sp = dynamic_cast<const Sprite*>(c.get()); sp && sp->enabled())
-      if (!seen || covers(o, *sp, w, pictures))
-        if (!best || sp->order > *best) best = sp->order;
-  for (const auto& child : o.children()) {
-    if (child->destroyed() || !child->active_in_hierarchy()) continue;
-    if (std::optional<int> b = front_order(*child, w, seen, pictures); b && (!best || *b > *best))
-      best = b;
-  }
-  return best;
-}
-
-// How far in front the player sees a tap target at the point: the frontmost of its own
-// and its children's pictures that cover the point (a figure whose picture is made of
-// child parts, a lever drawn as a stick and a knob). Where none covers it (a tap area
-// larger than its picture): its own picture's order, else its children's frontmost, else,
-// for a bare collider (a button area on a close-up), that of the nearest ancestor with a
-// sprite; 0 without any. Draw layers (draw_layer.h) come first, as in drawing.
-std::pair<Layer, int> pick_order(const GameObject& o, Vec2 w, Pictures* pictures) {
-  const Layer layer = layer_of(o);
-  if (std::optional<int> seen = front_order(o, w, true, pictures)) return {layer, *seen};
-  if (const Sprite* sp = o.get_component<Sprite>()) return {layer, sp->order};
-  if (std::optional<int> any = front_order(o, w, false, pictures)) return {layer, *any};
-  for (const GameObject* p = o.parent(); p; p = p->parent())
-    if (const Sprite* sp = p->get_component<Sprite>()) return {layer, sp->order};
-  return {layer, 0};
-}
-
-bool is_ancestor(const GameObject& a, const GameObject& o) {
-  for (const GameObject* p = o.parent(); p; p = p->parent())
-    if (p == &a) return true;
-  return false;
-}
-
-}  // namespace
-
-// The frontmost object under the point among those that take pointer events: UI first,
-// then the higher draw layer and the draw order seen at the point; at a tie an object
-// lying on another one's picture (its child) before it, then nearer z.
-GameObject* Engine::pick_receiver(Vec2 px, bool (*accept)(const GameObject&)) const {
-  if (ui_picker_)
-    if (GameObject* ui = ui_picker_(px); ui && accept(*ui)) return ui;
-  const Vec3 w = screen_to_world(px);
-  Pictures* pictures = find_service<Pictures>();
-  GameObject* best = nullptr;
-  std::pair<Layer, int> best_order{Layer::World, 0};
-  float best_z = 0.0f;
-  for (Collider* c : physics_.pick({w.x, w.y})) {
-    GameObject& o = c->game_object();
-    if (!o.active_in_hierarchy() || !accept(o)) continue;
-    const std::pair<Layer, int> order = pick_order(o, {w.x, w.y}, pictures);
-    const float z = o.transform().world_z();
-    bool wins = !best || order > best_order;
-    if (best && order == best_order) {
-      if (is_ancestor(*best, o))
-        wins = true;
-      else if (!is_ancestor(o, *best))
-        wins = z < best_z;
-    }
-    if (wins) {
-      best = &o;
-      best_order = order;
-      best_z = z;
-    }
-  }
-  return best;
-}
-
-void Engine::send_pointer(GameObject& o, uint32_t bit, PointerEvent event) {
-  Ref<GameObject> keep(&o);
-  std::vector<Ref<Script>> targets;
-  for (auto& c : o.components_)
-    if (auto* s = dynamic_cast<Script*>(c.get()))
-      if (s->handles(bit) && s->enabled()) targets.emplace_back(s);
-  for (auto& ref : targets) {
-    Script* s = ref.get();
-    if (!s || !o.active_in_hierarchy()) break;
-    if (bit == kHandlesPress) guard(s, "on_press", [&] { s->on_press(); });
-    if (bit == kHandlesDrag) guard(s, "on_drag", [&] { s->on_drag(); });
-    if (bit == kHandlesRelease) guard(s, "on_release", [&] { s->on_release(); });
-  }
-  if (!keep || !o.active_in_hierarchy()) return;
-  if (auto* pe = o.get_component<PointerEvents>(); pe && bit != kHandlesDrag) pe->fire(event);
-}
-
-void Engine::route_pointer() {
-  const InputState& in = input_;
-  const Vec2 px = in.pointer;
-  auto live = [this] {
-    GameObject* r = gesture_.receiver.get();
-    return r && r->active_in_hierarchy() ? r : nullptr;
-  };
-  if (in.pressed) {
-    gesture_ = {};
-    gesture_.active = true;
-    gesture_.press_px = gesture_.last_px = px;
-    if (!in.ground_only) gesture_.receiver = pick_receiver(px, wants_pointer);
-    if (GameObject* r = live()) send_pointer(*r, kHandlesPress, PointerEvent::Down);
-  } else if (gesture_.active && in.held) {
-    if (GameObject* r = live()) send_pointer(*r, kHandlesDrag, PointerEvent::Drag);
-    const bool moved = px.x != gesture_.last_px.x || px.y != gesture_.last_px.y;
-    if (GameObject* r = live()) {
-      if (auto* pe = r->get_component<PointerEvents>()) {
-        if (!gesture_.dragging && std::hypot(px.x - gesture_.press_px.x,
-                                             px.y - gesture_.press_px.y) >= kDragThresholdPx) {
-          gesture_.dragging = true;
-          pe->fire(PointerEvent::BeginDrag);
-          if (live()) pe->fire(PointerEvent::Drag);
-        } else if (gesture_.dragging && moved) {
-          pe->fire(PointerEvent::Drag);
-        }
-      }
-    }
-    gesture_.last_px = px;
-  }
-  if (in.released && gesture_.active) {
-    if (GameObject* r = live()) send_pointer(*r, kHandlesRelease, PointerEvent::Up);
-    if (gesture_.dragging) {
-      auto accepts_drop = [](const GameObject& o) {
-        const auto* pe = o.get_component<PointerEvents>();
-        return pe && pe->has(PointerEvent::Drop);
-      };
-      if (GameObject* target = pick_receiver(px, accepts_drop))
-        target->get_component<PointerEvents>()->fire(PointerEvent::Drop);
-      if (GameObject* r = live())
-        if (auto* pe = r->get_component<PointerEvents>()) pe->fire(PointerEvent::EndDrag);
-    }
-    gesture_ = {};
-  }
 }
 
 }  // namespace hw

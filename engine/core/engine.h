@@ -1,16 +1,20 @@
 // The engine context: the loaded scene, time, the delayed calls and stepped routines,
-// physics, input and pointer routing, and the frame loop that runs them in order.
+// input, and the frame loop that runs them in order together with the stages that the
+// modules add (physics, pointer routing, agents, animation, UI, sound).
 //
 // One frame:
 //   1. input (set by the caller before run_frame)
-//   2. fixed steps: fixed-step handlers, bodies, contacts and their handlers
-//   3. pointer events (press, drag, release handlers and bound pointer events)
+//   2. fixed steps: fixed-step handlers, then the FixedStep stages (bodies, contacts and
+//      their handlers)
+//   3. the Input stages (pointer events: press, drag, release handlers, bound events)
 //   4. pending starts
 //   5. frame handlers
 //   6. due delayed calls (by due time, then scheduling order), then routine steps
-//   7. per-frame systems (path agents, animation), in the order they were added
+//   7. the Frame stages (path agents, animation, UI layout, sound)
 //   8. late frame handlers
-//   9. contact exits owed, destroys, the scene switch
+//   9. the FrameEnd stages (contact exits owed), destroys, the scene switch
+// Stages of one kind run by their order number, then in the order they were added.
+// The modules' Frame stages: path agents 100, animation 200, UI layout 300, sound 400.
 #pragma once
 
 #include <cstdint>
@@ -31,14 +35,27 @@
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
-#include "engine/physics/physics_world.h"
-#include "engine/ui/pointer_events.h"
 
 namespace hw {
 
-class Camera;
+class Engine;
 class Script;
-class Collider;
+
+// Where the engine's modules hook into every engine: a module registers an installer
+// from a static initialiser in its own .cpp; each new Engine runs them all, in the order
+// they were registered, before anything else happens (a module adds its stages there).
+bool register_engine_module(std::function<void(Engine&)> install);
+
+// The kinds of frame stages; see the frame above.
+enum class Stage { FixedStep, Input, Frame, FrameEnd, SceneClear };
+
+// How screen pixels and world points map onto each other (the main camera's view).
+class View {
+ public:
+  virtual ~View() = default;
+  virtual Vec3 screen_to_world(Vec2 px) const = 0;
+  virtual Vec2 world_to_screen(Vec3 p) const = 0;
+};
 
 // Where scenes and templates come from (the content folder, or a test's own files).
 class SceneSource {
@@ -102,23 +119,30 @@ class Engine {
   void set_time_scale(float s) { time_.time_scale = s < 0.0f ? 0.0f : s; }
   float time_scale() const { return time_.time_scale; }
 
-  // Systems that run once a frame after the routines (agents, animation).
-  void add_frame_system(std::string name, std::function<void(float dt)> system);
+  // Adds a stage: `run` gets the frame's scaled time step (the fixed step in FixedStep
+  // stages, 0 in SceneClear ones, which run when the scene goes). Lower orders run first.
+  void add_stage(Stage kind, int order, std::string name, std::function<void(float dt)> run);
+  // A Frame stage after the modules' own ones.
+  void add_frame_system(std::string name, std::function<void(float dt)> system) {
+    add_stage(Stage::Frame, kLateFrameStage, std::move(name), std::move(system));
+  }
+  static constexpr int kLateFrameStage = 1000;
 
   Random& random() { return random_; }
   Log& log() { return log_; }
   InputState& input() { return input_; }
   const InputState& input() const { return input_; }
   ScreenState& screen() { return screen_; }
-  PhysicsWorld& physics() { return physics_; }
+  const ScreenState& screen() const { return screen_; }
 
-  // The main camera: the active camera of the object tagged "MainCamera" or named
-  // "Main Camera". Null when the scene has none.
-  Camera* main_camera() const;
-  // The pointer in world coordinates through the main camera (z 0), or the pixel
-  // position itself when there is no camera.
-  Vec3 screen_to_world(Vec2 px) const;
-  Vec2 world_to_screen(Vec3 p) const;
+  // The pointer in world coordinates through the view (the main camera's, z 0), or the
+  // pixel position itself without a view.
+  Vec3 screen_to_world(Vec2 px) const {
+    return view_ ? view_->screen_to_world(px) : Vec3{px.x, px.y, 0.0f};
+  }
+  Vec2 world_to_screen(Vec3 p) const { return view_ ? view_->world_to_screen(p) : Vec2{p.x, p.y}; }
+  // The view lives as long as the engine (a module's service).
+  void set_view(const View* view) { view_ = view; }
 
   // ---- files ----
   // The persistent data folder (saves, screenshots, settings, the log).
@@ -133,7 +157,9 @@ class Engine {
   void clear_quit() { quit_requested_ = false; }
 
   // Counters of reported events ("achievement", "played") for tests and tools.
-  void count_event(const std::string& kind, const std::string& what) { ++events_[kind + ":" + what]; }
+  void count_event(const std::string& kind, const std::string& what) {
+    ++events_[kind + ":" + what];
+  }
   int event_count(const std::string& kind, const std::string& what) const;
 
   // ---- module services ----
@@ -162,16 +188,10 @@ class Engine {
   void guard(const char* what, const std::function<void()>& fn);
 
   // Object tree notifications.
-  void object_joined(GameObject& o);         // a live tree grew; wake what is active
-  void object_activated(GameObject& o);      // effectively active now
-  void object_deactivated(GameObject& o);    // effectively inactive now
+  void object_joined(GameObject& o);       // a live tree grew; wake what is active
+  void object_activated(GameObject& o);    // effectively active now
+  void object_deactivated(GameObject& o);  // effectively inactive now
   void script_attached(Script& s);
-
-  // The UI's hit test, asked before world colliders: the control under the pixel.
-  void set_ui_picker(std::function<GameObject*(Vec2 px)> picker) { ui_picker_ = std::move(picker); }
-
-  // The gesture in progress: the receiver of this press, if any.
-  GameObject* pointer_receiver() const;
 
  private:
   struct DelayedCall {
@@ -205,10 +225,15 @@ class Engine {
   void run_routines();
   bool step_routine(RunningRoutine& r);
   void finish_frame();
-  void route_pointer();
-  GameObject* pick_receiver(Vec2 px, bool (*accept)(const GameObject&)) const;
-  void send_pointer(GameObject& o, uint32_t bit, PointerEvent event);
+  void run_stages(Stage kind, float dt);
   void free_destroyed();
+
+  struct StageEntry {
+    Stage kind;
+    int order;
+    std::string name;
+    std::function<void(float)> run;
+  };
 
   std::map<std::type_index, std::shared_ptr<void>> services_;
   SceneSource* source_ = nullptr;
@@ -219,10 +244,8 @@ class Engine {
   Log log_;
   InputState input_;
   ScreenState screen_;
-  PhysicsWorld physics_;
+  const View* view_ = nullptr;
   double fixed_accumulator_ = 0.0;
-  std::function<GameObject*(Vec2)> ui_picker_;
-  mutable Ref<Camera> main_camera_;
   bool quit_requested_ = false;
   std::string data_dir_ = ".";
   std::map<std::string, int> events_;
@@ -232,18 +255,9 @@ class Engine {
   std::priority_queue<DelayedCall, std::vector<DelayedCall>, DelayedLater> delayed_;
   uint64_t next_seq_ = 0;
   std::vector<RunningRoutine> routines_;
-  std::vector<std::pair<std::string, std::function<void(float)>>> systems_;
+  std::vector<StageEntry> stages_;
   std::vector<GameObject*> destroyed_;
   bool has_destroyed_scripts_ = false;
-
-  // The pointer gesture.
-  struct Gesture {
-    Ref<GameObject> receiver;
-    Vec2 press_px;
-    Vec2 last_px;
-    bool dragging = false;
-    bool active = false;
-  } gesture_;
 };
 
 }  // namespace hw

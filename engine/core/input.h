@@ -12,8 +12,6 @@ struct InputState {
   bool pressed = false;   // it went down this frame
   bool released = false;  // it went up this frame
   bool back = false;      // the back key (Escape) went down this frame
-  // The press of this gesture reaches no object, as a tap on open ground would.
-  bool ground_only = false;
 
   void press_at(Vec2 p) {
     pointer = p;
@@ -28,7 +26,6 @@ struct InputState {
   // Clears the edges once a frame has seen them.
   void end_frame() {
     pressed = released = back = false;
-    if (!held) ground_only = false;
   }
 };
 

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
-#include "engine/physics/collider.h"
-#include "engine/render/sprite.h"
 
 namespace hw {
 
@@ -43,39 +41,6 @@ void add_transform(PropertyRegistry& r) {
       });
   add_axis(t, "scale_x", &Transform::local_scale, &Transform::set_local_scale, &Vec3::x);
   add_axis(t, "scale_y", &Transform::local_scale, &Transform::set_local_scale, &Vec3::y);
-}
-
-void add_sprite(PropertyRegistry& r) {
-  auto& t = r.component_type<Sprite>();
-  auto channel = [&t](const std::string& name, float Color::*c) {
-    const std::string full = "Sprite." + name;
-    t.add<Sprite>(
-        name, [c](const Sprite& s) { return Value::of(s.color.*c); },
-        [c, full](Sprite& s, const Value& v) { s.color.*c = property_number(v, full); });
-  };
-  channel("r", &Color::r);
-  channel("g", &Color::g);
-  channel("b", &Color::b);
-  channel("a", &Color::a);
-  t.add<Sprite>(
-      "order", [](const Sprite& s) { return Value::of(s.order); },
-      [](Sprite& s, const Value& v) { s.order = property_int(v, "Sprite.order"); });
-  t.add<Sprite>(
-      "picture", [](const Sprite& s) { return Value::of(s.picture); },
-      [](Sprite& s, const Value& v) { s.picture = property_string(v, "Sprite.picture"); });
-  t.add<Sprite>(
-      "label", [](const Sprite& s) { return Value::of(s.label); },
-      [](Sprite& s, const Value& v) { s.label = property_string(v, "Sprite.label"); });
-  // Drawn: the sprite is enabled and its object is effectively active.
-  t.add<Sprite>("visible", [](const Sprite& s) {
-    return Value::of(s.enabled() && s.game_object().active_in_hierarchy());
-  });
-}
-
-void add_collider(PropertyRegistry& r) {
-  r.component_type<Collider>().add<Collider>(
-      "enabled", [](const Collider& c) { return Value::of(c.enabled()); },
-      [](Collider& c, const Value& v) { c.set_enabled(property_bool(v, "Collider.enabled")); });
 }
 
 void add_screen_and_app(PropertyRegistry& r) {
@@ -132,8 +97,6 @@ EngineGroup& EngineGroup::add(std::string property_name,
 
 PropertyRegistry::PropertyRegistry() {
   add_transform(*this);
-  add_sprite(*this);
-  add_collider(*this);
   add_screen_and_app(*this);
 }
 

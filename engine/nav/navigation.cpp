@@ -17,6 +17,12 @@
 namespace hw {
 
 namespace {
+// Agents move first among the Frame stages, so that animation, the UI layout and sound
+// see this frame's positions.
+constexpr int kNavigationStage = 100;
+}  // namespace
+
+namespace {
 // Whether an obstacle's outline is still the one the mesh was cut with, give or take
 // `slack`: a shift well inside a cell would give the same mesh, so it waits until the moves
 // add up.
@@ -28,7 +34,8 @@ bool same_outline(const std::vector<Vec2>& a, const std::vector<Vec2>& b, float 
 }  // namespace
 
 Navigation::Navigation(Engine& engine) : engine_(engine) {
-  engine.add_frame_system("navigation", [this](float dt) { move_agents(dt); });
+  engine.add_stage(Stage::Frame, kNavigationStage, "navigation",
+                   [this](float dt) { move_agents(dt); });
 }
 
 Navigation& Navigation::of(Engine& engine) { return engine.service<Navigation>(); }

@@ -1,4 +1,5 @@
 #include "engine/physics/body.h"
+#include "engine/physics/physics_world.h"
 
 #include "engine/core/engine.h"
 
@@ -8,8 +9,8 @@ Body::~Body() {
   if (world_) world_->forget(*this);
 }
 
-void Body::on_become_active() { engine().physics().add(*this); }
+void Body::on_become_active() { physics(engine()).add(*this); }
 
-void Body::on_become_inactive() { engine().physics().remove(*this); }
+void Body::on_become_inactive() { physics(engine()).remove(*this); }
 
 }  // namespace hw

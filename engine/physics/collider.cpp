@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/polygon.h"
 #include "engine/physics/world_shape.h"
 
@@ -31,9 +32,9 @@ Collider::~Collider() {
   if (world_) world_->forget(*this);
 }
 
-void Collider::on_become_active() { engine().physics().add(*this); }
+void Collider::on_become_active() { physics(engine()).add(*this); }
 
-void Collider::on_become_inactive() { engine().physics().remove(*this); }
+void Collider::on_become_inactive() { physics(engine()).remove(*this); }
 
 const std::vector<std::vector<Vec2>>& Collider::convex_pieces() const {
   if (!split_done_ || !same_points(split_points_, points)) {

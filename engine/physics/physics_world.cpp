@@ -48,8 +48,10 @@ struct PhysicsWorld::Placed {
       return false;
     if (c.shape != kind || !same(c.offset, offset)) return false;
     switch (kind) {
-      case ShapeKind::Box: return same(c.size, size);
-      case ShapeKind::Circle: return c.radius == radius;
+      case ShapeKind::Box:
+        return same(c.size, size);
+      case ShapeKind::Circle:
+        return c.radius == radius;
       case ShapeKind::Polygon:
         return std::equal(points.begin(), points.end(), c.points.begin(), c.points.end(), same);
     }
@@ -57,7 +59,18 @@ struct PhysicsWorld::Placed {
   }
 };
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {}
+namespace {
+const bool kPhysicsModule =
+    register_engine_module([](Engine& engine) { engine.service<PhysicsWorld>(); });
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
+  engine.add_stage(Stage::FixedStep, 0, "physics", [this](float dt) { step(dt); });
+  engine.add_stage(Stage::FrameEnd, 0, "contact exits", [this](float) { flush_departures(); });
+  engine.add_stage(Stage::SceneClear, 0, "physics", [this](float) { clear(); });
+}
+
+PhysicsWorld& physics(Engine& engine) { return engine.service<PhysicsWorld>(); }
 
 PhysicsWorld::~PhysicsWorld() { clear(); }
 

@@ -25,6 +25,9 @@ class Collider;
 class Engine;
 class GameObject;
 
+// The engine's physics world (a service, made with every engine): its fixed steps run as
+// a FixedStep stage, the exits owed as a FrameEnd stage, and it forgets everything when
+// the scene goes.
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(Engine& engine);
@@ -79,8 +82,8 @@ class PhysicsWorld {
 
   Engine& engine_;
   uint64_t next_id_ = 1;
-  std::vector<Collider*> colliders_;  // in order of joining
-  std::vector<Placed> placed_;        // one per collider, in the same order
+  std::vector<Collider*> colliders_;   // in order of joining
+  std::vector<Placed> placed_;         // one per collider, in the same order
   std::vector<uint32_t> sweep_order_;  // colliders by the left edge of their last bounds
   std::vector<Body*> bodies_;
   std::vector<uint64_t> pairs_;  // overlapping pairs as of the last step, sorted by key
@@ -88,5 +91,7 @@ class PhysicsWorld {
   std::vector<Departure> departures_;
   uint64_t epoch_ = 0;  // counts clear() calls: handlers may end the scene mid-delivery
 };
+
+PhysicsWorld& physics(Engine& engine);
 
 }  // namespace hw

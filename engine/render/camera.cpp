@@ -2,9 +2,60 @@
 
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/lifetime.h"
+#include "engine/core/scene.h"
 
 namespace hw {
+
+namespace {
+
+// The main camera, found once and kept while it stays active; the engine's view.
+class MainView : public View {
+ public:
+  explicit MainView(Engine& engine) : engine_(engine) { engine.set_view(this); }
+  MainView(const MainView&) = delete;
+  MainView& operator=(const MainView&) = delete;
+
+  Camera* camera() const {
+    if (Camera* c = cached_.get(); c && c->game_object().active_in_hierarchy()) return c;
+    Scene* scene = engine_.scene();
+    if (!scene) return nullptr;
+    GameObject* o = scene->find_with_tag("MainCamera");
+    Camera* c = o ? o->get_component<Camera>() : nullptr;
+    if (!c) {
+      o = scene->find("Main Camera");
+      c = o ? o->get_component<Camera>() : nullptr;
+    }
+    cached_ = c;
+    return c;
+  }
+
+  Vec3 screen_to_world(Vec2 px) const override {
+    if (Camera* c = camera())
+      return c->screen_to_world(px, engine_.screen().width, engine_.screen().height);
+    return {px.x, px.y, 0.0f};
+  }
+  Vec2 world_to_screen(Vec3 p) const override {
+    if (Camera* c = camera())
+      return c->world_to_screen(p, engine_.screen().width, engine_.screen().height);
+    return {p.x, p.y};
+  }
+
+ private:
+  Engine& engine_;
+  mutable Ref<Camera> cached_;
+};
+
+const bool kMainView = register_engine_module([](Engine& e) { e.service<MainView>(); });
+
+}  // namespace
+
+Camera* main_camera(const Engine& engine) {
+  const MainView* view = engine.find_service<MainView>();
+  return view ? view->camera() : nullptr;
+}
 
 Viewport letterbox(int target_width, int target_height, float aspect) {
   if (target_width <= 0 || target_height <= 0) return {};

@@ -52,6 +52,11 @@ class Camera : public Component {
   Vec2 world_to_screen(Vec3 p, int width, int height) const;
 };
 
+// The main camera: the active camera of the object tagged "MainCamera" or named
+// "Main Camera". Null when the scene has none. It is also the engine's view
+// (Engine::screen_to_world).
+Camera* main_camera(const Engine& engine);
+
 // Where the picture sits on the screen now: the main camera's viewport in
 // engine.screen(), or a 16:9 one when there is no main camera. The screen passes draw in
 // it (painter.h).

@@ -84,7 +84,7 @@ class ListPainter : public Painter {
 
 Viewport screen_viewport(Engine& engine) {
   const ScreenState& s = engine.screen();
-  if (const Camera* c = engine.main_camera()) return c->viewport(s.width, s.height);
+  if (const Camera* c = hw::main_camera(engine)) return c->viewport(s.width, s.height);
   return letterbox(s.width, s.height, kDesignAspect);
 }
 
@@ -137,7 +137,7 @@ Texture render_screen(Engine& engine) {
   const ScreenState& s = engine.screen();
   SoftwareTarget target(std::clamp(s.width, 1, kMaxPictureSide),
                         std::clamp(s.height, 1, kMaxPictureSide));
-  render_frame(engine, engine.main_camera(), target, true);
+  render_frame(engine, hw::main_camera(engine), target, true);
   return target.take_picture();
 }
 

@@ -15,6 +15,11 @@
 namespace hw {
 
 namespace {
+// After the agents (100) and animation (200), before sound (400).
+constexpr int kUiStage = 300;
+}  // namespace
+
+namespace {
 bool usable(const UiRect* r) { return r && r->enabled() && r->game_object().active_in_hierarchy(); }
 
 // The object's place in scene order: its child index at each level from the root.
@@ -45,8 +50,7 @@ bool takes_pointer(const GameObject& o) {
 }  // namespace
 
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {
-  engine_.set_ui_picker([this](Vec2 px) { return pick(px); });
-  engine_.add_frame_system("ui", [this](float) { place_all(); });
+  engine_.add_stage(Stage::Frame, kUiStage, "ui", [this](float) { place_all(); });
 }
 
 void UiSystem::add(UiRect& rect) {

@@ -3,10 +3,9 @@
 // the screen pass that draws them, and the placement of their transforms.
 //
 // Made on first use (engine.service<UiSystem>()): when a scene or template with UI keys
-// is built, or else when the first UiRect becomes active. It installs the engine's UI
-// picker and a frame system ("ui") that keeps UI transforms on their rectangles, and
-// outlives scene loads. (Adding a frame system while the frame systems run is not safe,
-// so code that builds UI by hand inside a frame system should make the service first.)
+// is built, or else when the first UiRect becomes active. It adds a Frame stage ("ui")
+// that keeps UI transforms on their rectangles, and outlives scene loads; the pointer
+// router asks its hit test (pick) while it exists.
 //
 // Order: canvases by their order, then scene order (depth first); later is in front.
 // Within an object its components draw in component order; an open drop-down's list is

@@ -17,6 +17,7 @@
 #include "engine/core/script.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/polygon.h"
 #include "engine/physics/world_shape.h"
 
@@ -205,7 +206,7 @@ TEST_F(PhysicsTest, ContainsFollowsTheWholeTransform) {
     const ContainsCase& k = kContainsCases[i];
     SCOPED_TRACE(k.name);
     EXPECT_EQ(colliders[i]->contains(k.point), k.inside);
-    const std::vector<Collider*> picked = engine.physics().pick(k.point);
+    const std::vector<Collider*> picked = hw::physics(engine).pick(k.point);
     EXPECT_EQ(std::find(picked.begin(), picked.end(), colliders[i]) != picked.end(), k.inside);
   }
 }
@@ -294,7 +295,7 @@ TEST_F(PhysicsTest, OverlapFollowsTheWholeTransform) {
     add_shape(b, k.sb);
     e.begin_scene();
     e.run_frame(hw::kFixedStep);
-    EXPECT_EQ(e.physics().pair_count(), k.overlap ? 1u : 0u);
+    EXPECT_EQ(hw::physics(e).pair_count(), k.overlap ? 1u : 0u);
   }
 }
 
@@ -462,7 +463,7 @@ TEST_F(PhysicsTest, EveryColliderPairCountsButNotWithinOneObject) {
   engine.begin_scene();
   step();
   EXPECT_EQ(take(), (Log{"A+B", "B+A", "A+B", "B+A"}));
-  EXPECT_EQ(engine.physics().pair_count(), 2u);
+  EXPECT_EQ(hw::physics(engine).pair_count(), 2u);
 }
 
 TEST_F(PhysicsTest, NewCopyCreatedInPlaceEntersAtNextStep) {
@@ -519,7 +520,7 @@ TEST_F(PhysicsTest, LeavingTellsTheSurvivorAndReturnReenters) {
     EXPECT_EQ(events, Log{});
     e.run_frame(hw::kFixedStep);
     EXPECT_EQ(events, (Log{"A-B"}));
-    EXPECT_EQ(e.physics().pair_count(), 0u);
+    EXPECT_EQ(hw::physics(e).pair_count(), 0u);
     events.clear();
     e.set_time_scale(1.0f);
     e.run_frame(hw::kFixedStep);
@@ -538,9 +539,9 @@ TEST_F(PhysicsTest, LeavingBeforeAStepIsToldAtThatStep) {
   step();
   take();
   b.set_active(false);
-  engine.physics().step(hw::kFixedStep);  // departures go out before the step's own events
+  hw::physics(engine).step(hw::kFixedStep);  // departures go out before the step's own events
   EXPECT_EQ(take(), (Log{"A-B"}));
-  engine.physics().flush_departures();
+  hw::physics(engine).flush_departures();
   EXPECT_EQ(take(), Log{});
 }
 
@@ -599,9 +600,9 @@ TEST_F(PhysicsTest, ClearForgetsEverythingSilently) {
   step();
   take();
   b.set_active(false);       // a departure is owed...
-  engine.physics().clear();  // ...and forgotten with the rest
-  EXPECT_EQ(engine.physics().collider_count(), 0u);
-  EXPECT_EQ(engine.physics().pair_count(), 0u);
+  hw::physics(engine).clear();  // ...and forgotten with the rest
+  EXPECT_EQ(hw::physics(engine).collider_count(), 0u);
+  EXPECT_EQ(hw::physics(engine).pair_count(), 0u);
   EXPECT_EQ(b.get_component<Collider>()->id(), 0u);
   step();
   EXPECT_EQ(take(), Log{});
@@ -627,7 +628,7 @@ TEST_F(PhysicsTest, ZeroScaleTakesPartInNothingUntilItGrows) {
   engine.begin_scene();
   step(2);
   EXPECT_EQ(take(), Log{});
-  EXPECT_EQ(engine.physics().pick({0, 0}),
+  EXPECT_EQ(hw::physics(engine).pick({0, 0}),
             std::vector<Collider*>{engine.find("D")->get_component<Collider>()});
   for (GameObject* o : {&a, &b, &c}) {
     EXPECT_FALSE(o->get_component<Collider>()->contains({0, 0}));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/input/pointer_router.h"
 #include "engine/core/script.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -29,7 +30,7 @@ class PtrGround : public hw::Script {
  public:
   void on_late_frame() override {
     if (engine().input().pressed)
-      g_log.push_back(engine().pointer_receiver() ? "late:taken" : "late:ground");
+      g_log.push_back(hw::pointer_receiver(engine()) ? "late:taken" : "late:ground");
   }
 };
 HW_SCRIPT(PtrGround, )

@@ -48,7 +48,7 @@ TEST_F(RenderCameraScene, ConvertsThroughTheLetterboxedViewport) {
   // A square window: the 16:9 picture is 1000x562.5 -> 562 px high, 219 px from the top.
   engine.screen().width = 1000;
   engine.screen().height = 1000;
-  ASSERT_EQ(engine.main_camera(), camera);
+  ASSERT_EQ(hw::main_camera(engine), camera);
   const float ppu = 562.0f / 10.0f;
   // The window's centre is the camera's position.
   const hw::Vec3 centre = engine.screen_to_world({500.0f, 500.0f});

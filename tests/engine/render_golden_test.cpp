@@ -26,12 +26,12 @@ class RenderGolden : public ::testing::Test {
  protected:
   void SetUp() override {
     hw::SoftwareTarget target(kWidth, kHeight);
-    hw::render_frame(scene.engine, scene.engine.main_camera(), target, false);
+    hw::render_frame(scene.engine, hw::main_camera(scene.engine), target, false);
     picture = target.take_picture();
   }
   // The pixel under a world point.
   Rgba at(float x, float y) const {
-    const hw::Vec2 p = scene.engine.main_camera()->world_to_screen({x, y, 0}, kWidth, kHeight);
+    const hw::Vec2 p = hw::main_camera(scene.engine)->world_to_screen({x, y, 0}, kWidth, kHeight);
     return hw::render_test::pixel(picture, static_cast<int>(p.x), static_cast<int>(p.y));
   }
   FixtureScene scene;
@@ -94,7 +94,7 @@ TEST_F(RenderGolden, KnownPixelsShowEachRule) {
 
 TEST_F(RenderGolden, TheSamePictureEveryTime) {
   hw::SoftwareTarget again(kWidth, kHeight);
-  hw::render_frame(scene.engine, scene.engine.main_camera(), again, false);
+  hw::render_frame(scene.engine, hw::main_camera(scene.engine), again, false);
   EXPECT_EQ(again.picture().rgba, picture.rgba);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/input/pointer_router.h"
 #include "engine/core/properties.h"
 #include "engine/core/script.h"
 #include "engine/physics/collider.h"
@@ -82,7 +83,7 @@ class ScnTestWalker : public hw::Script {
 
   void on_late_frame() override {
     const auto& in = engine().input();
-    if (in.pressed && !engine().pointer_receiver()) {
+    if (in.pressed && !hw::pointer_receiver(engine())) {
       goal_ = engine().screen_to_world(in.pointer);
       going_ = true;
       walked_ = paused_ = 0;

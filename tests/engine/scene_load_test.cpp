@@ -324,7 +324,7 @@ TEST(SceneLoadSource, EngineLoadsWakesAndStartsThroughTheSource) {
   EXPECT_TRUE(t.woken());
   EXPECT_TRUE(t.started());
   EXPECT_EQ(engine.find("Molnia"), nullptr);  // inactive: not found by the engine's lookups
-  EXPECT_EQ(engine.main_camera(), engine.find("Main Camera")->get_component<hw::Camera>());
+  EXPECT_EQ(hw::main_camera(engine), engine.find("Main Camera")->get_component<hw::Camera>());
 }
 
 TEST(SceneLoadSource, CheckAllPassesGoodContentAndTheRealSchemas) {

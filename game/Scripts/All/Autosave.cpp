@@ -18,7 +18,7 @@ void Autosave::on_start() {
 hw::Camera* Autosave::capture_camera() {
   if (cam) return cam.get();
   hw::Camera* found = nullptr;
-  hw::Camera* main = engine().main_camera();
+  hw::Camera* main = hw::main_camera(engine());
   engine().scene()->visit([&](hw::GameObject& o) {
     if (o.destroyed()) return true;
     for (hw::Camera* c : o.get_components<hw::Camera>())
