@@ -23,7 +23,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/art_check.h"
 #include "engine/scene/content_source.h"
-#include "engine/scene/media_check.h"
+#include "engine/app/media_check.h"
 
 namespace hw {
 

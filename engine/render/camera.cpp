@@ -6,6 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/scene.h"
+#include "engine/scene/component_loader.h"
+#include "engine/scene/json_values.h"
 
 namespace hw {
 
@@ -49,6 +51,57 @@ class MainView : public View {
 };
 
 const bool kMainView = register_engine_module([](Engine& e) { e.service<MainView>(); });
+
+using Json = nlohmann::json;
+
+struct CameraSpec {
+  float size = 5.0f;
+  int pixel_width = 0;
+  int pixel_height = 0;
+  Color background{0.0f, 0.0f, 0.0f, 1.0f};
+};
+
+const bool kCameraLoader = register_component_loader({
+    .key = "camera",
+    .schema = Json::parse(R"json({
+      "type": "object",
+      "additionalProperties": false,
+      "properties": {
+        "size": { "description": "a number above 0", "type": "number", "exclusiveMinimum": 0 },
+        "pixel_size": {
+          "description": "[width, height] in pixels, both at least 1",
+          "type": "array",
+          "items": { "type": "integer", "minimum": 1, "maximum": 2147483647 },
+          "minItems": 2,
+          "maxItems": 2
+        },
+        "background": { "$ref": "#/definitions/color" }
+      }
+    })json"),
+    .read = [](const Json& j, const ComponentReadContext& where) -> std::shared_ptr<const void> {
+      auto c = std::make_shared<CameraSpec>();
+      if (auto v = j.find("size"); v != j.end()) c->size = read_float(*v, where, "size");
+      if (auto v = j.find("pixel_size"); v != j.end()) {
+        c->pixel_width = (*v)[0].get<int>();
+        c->pixel_height = (*v)[1].get<int>();
+      }
+      if (auto v = j.find("background"); v != j.end())
+        c->background = read_colour(*v, where, "background");
+      return c;
+    },
+    .build =
+        [](const void* parsed, GameObject& o) {
+          const auto& d = *static_cast<const CameraSpec*>(parsed);
+          auto c = std::make_unique<Camera>();
+          c->orthographic_size = d.size;
+          c->pixel_width = d.pixel_width;
+          c->pixel_height = d.pixel_height;
+          c->background = d.background;
+          o.add_component(std::move(c));
+        },
+    .link = {},
+    .order = -20,  // after the sprite, the colliders and the body
+});
 
 }  // namespace
 

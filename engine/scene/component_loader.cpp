@@ -1,7 +1,9 @@
 #include "engine/scene/component_loader.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/log.h"
 #include "engine/scene/content_error.h"
 
 namespace hw {
@@ -35,9 +37,21 @@ void ComponentReadContext::fail_at(const std::string& sub_path, const std::strin
   throw_content_error(file, path + (index || sub_path.empty() ? "" : ".") + sub_path, problem);
 }
 
+bool ComponentReadContext::problem(const std::string& sub_path, const std::string& what) const {
+  if (!copy_log) fail_at(sub_path, what);
+  const bool index = !sub_path.empty() && sub_path[0] == '[';
+  copy_log->warning(content_message(file, path + (index || sub_path.empty() ? "" : ".") + sub_path,
+                                    what + "; left empty"));
+  return false;
+}
+
 bool register_component_loader(ComponentLoader loader) {
   if (component_loader(loader.key)) std::abort();
-  registry().push_back(std::move(loader));
+  auto& loaders = registry();
+  const int order = loader.order;
+  loaders.insert(std::find_if(loaders.begin(), loaders.end(),
+                              [order](const ComponentLoader& l) { return l.order > order; }),
+                 std::move(loader));
   return true;
 }
 

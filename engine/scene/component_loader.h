@@ -1,7 +1,8 @@
-// Component kinds that modules add to scene files. A module (animation, audio, UI,
-// navigation...) registers a loader for its object key in its own .cpp file; the scene
-// loader then reads that key, the object schema accepts it, and building an object adds
-// the module's components. The scene loader itself never changes for a new kind.
+// Component kinds that modules add to scene files. Every kind (sprite, collider, body,
+// camera, pointer events, animation, audio, UI, navigation...) registers a loader for its
+// object key in its own module's .cpp file; the scene loader then reads that key, the
+// object schema accepts it, and building an object adds the module's components. The
+// scene loader itself knows no kind.
 //
 //   const bool registered = hw::register_component_loader({
 //       .key = "animator",
@@ -21,6 +22,7 @@
 namespace hw {
 
 class GameObject;
+class Log;
 class Scene;
 
 // Where a key is being read, for messages: `fail` throws the standard
@@ -28,8 +30,15 @@ class Scene;
 struct ComponentReadContext {
   std::string_view file;
   std::string path;  // the key's place in the file ("objects[3].animator")
+  // Set while a template copy is linked: there a problem is logged here and the copy
+  // goes on with what it has; in a scene it stops the load.
+  Log* copy_log = nullptr;
   [[noreturn]] void fail(const std::string& problem) const;
   [[noreturn]] void fail_at(const std::string& sub_path, const std::string& problem) const;
+  // A problem found while linking: throws in a scene; in a template copy logs it ("...;
+  // left empty") and returns false.
+  bool problem(const std::string& sub_path, const std::string& problem) const;
+  bool in_copy() const { return copy_log != nullptr; }
 };
 
 // Resolves a path in the scene (or in the copy being made) as field references do.
@@ -42,7 +51,7 @@ struct ComponentLoader {
   nlohmann::json schema;
   // Turns the (schema-checked) value into the module's parsed form, once per file.
   std::function<std::shared_ptr<const void>(const nlohmann::json& value,
-                                              const ComponentReadContext& where)>
+                                            const ComponentReadContext& where)>
       read;
   // Adds the components to the object being built (before any reference is resolved).
   std::function<void(const void* parsed, GameObject& o)> build;
@@ -51,6 +60,11 @@ struct ComponentLoader {
   std::function<void(const void* parsed, GameObject& o, const PathFinder& find,
                      const ComponentReadContext& where)>
       link;
+  // Where the key's components go among the object's: loaders run by this order (then
+  // registration order); below 0 they come before the object's scripts, else after them.
+  int order = 0;
+  // Definitions the schema refers to ("#/definitions/NAME"), added to object.schema.json's.
+  nlohmann::json definitions = nlohmann::json::object();
 };
 
 // A key of the scene file itself (beside "objects"), such as "navigation": read once per
@@ -59,7 +73,7 @@ struct SceneKeyLoader {
   std::string key;
   nlohmann::json schema;  // placed under the properties of scene.schema.json
   std::function<std::shared_ptr<const void>(const nlohmann::json& value,
-                                              const ComponentReadContext& where)>
+                                            const ComponentReadContext& where)>
       read;
   std::function<void(const void* parsed, Scene& scene)> build;
 };

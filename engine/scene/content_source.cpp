@@ -12,7 +12,6 @@
 #include "engine/scene/content_error.h"
 #include "engine/scene/content_template.h"
 #include "engine/scene/json_file.h"
-#include "engine/scene/media_check.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/schema_set.h"
 
@@ -334,6 +333,20 @@ bool ContentSource::check_all(std::string& error) {
   return true;
 }
 
+namespace {
+std::vector<ContentFileCheck>& file_checks() {
+  static std::vector<ContentFileCheck> checks;
+  return checks;
+}
+}  // namespace
+
+bool register_content_file_check(ContentFileCheck check) {
+  file_checks().push_back(std::move(check));
+  return true;
+}
+
+const std::vector<ContentFileCheck>& content_file_checks() { return file_checks(); }
+
 std::string default_content_dir() { return (fs::path(HW_SOURCE_DIR) / "content").string(); }
 
 bool check_content(const std::string& content_dir, Log& log) {
@@ -341,10 +354,15 @@ bool check_content(const std::string& content_dir, Log& log) {
   std::string error;
   const bool built = source.check_all(error);
   if (!built) log.error(error);
-  // Every picture and sound file is decoded too, and each broken one reported by name.
-  const std::vector<std::string> media = check_media(content_dir);
-  for (const std::string& problem : media) log.error(problem);
-  if (!built || !media.empty()) return false;
+  // The modules' checks of the folder's own files (every picture and sound decoded),
+  // each problem reported by name.
+  bool files_ok = true;
+  for (const ContentFileCheck& check : content_file_checks())
+    for (const std::string& problem : check(content_dir)) {
+      log.error(problem);
+      files_ok = false;
+    }
+  if (!built || !files_ok) return false;
   log.write("content checked: " + std::to_string(source.build_indices().size()) + " scenes, " +
             std::to_string(source.template_names().size()) + " templates");
   return true;

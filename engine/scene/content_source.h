@@ -10,6 +10,7 @@
 // itself is described in scene_loader.h.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,8 +55,16 @@ class ContentSource : public SceneSource {
 // The repository's content folder.
 std::string default_content_dir();
 
-// Checks a whole content folder as ContentSource::check_all does and logs the outcome:
-// one summary line, or the first problem as an error. True when all is well.
+// Checks a whole content folder as ContentSource::check_all does, then runs every
+// registered file check, and logs the outcome: one summary line, or the first problem of
+// the files as an error and each problem of the file checks. True when all is well.
 bool check_content(const std::string& content_dir, Log& log);
+
+// A check of a content folder's own files that a module adds to check_content (decoding
+// every picture and sound): the problems found, each naming its file; empty when all is
+// well. Registered from a static initialiser.
+using ContentFileCheck = std::function<std::vector<std::string>(const std::string& content_dir)>;
+bool register_content_file_check(ContentFileCheck check);
+const std::vector<ContentFileCheck>& content_file_checks();
 
 }  // namespace hw

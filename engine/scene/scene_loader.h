@@ -20,28 +20,10 @@
 //   "rotation"   degrees about z, default 0
 //   "scale"      [x, y] or [x, y, z], default 1s (z stays 1 when only x and y are given)
 //   "children"   [OBJECT...], in scene order
-//   "sprite"     { "picture": "name" | "shape": "rect"|"ellipse"|"polygon",
-//                  "size": [w, h], "points": [[x, y]...] (polygon only, at least 3),
-//                  "color": COLOUR, "label": "text", "order": int,
-//                  "mask": "none"|"inside"|"outside", "material_color": COLOUR,
-//                  "world_text": { "font": "sans"|"sans-bold"|"serif"|"serif-bold"|
-//                                  "mono"|"mono-bold", "color": COLOUR } }
-//   "collider"   COLLIDER or [COLLIDER...]
-//                COLLIDER = { "shape": "box" (default)|"circle"|"polygon",
-//                  "size": [w, h] (box, default [1, 1]), "radius": r (circle, default 0.5),
-//                  "points": [[x, y]...] (polygon, at least 3), "offset": [x, y],
-//                  "trigger": bool (default true) }
-//                A key that the shape does not use (a radius on a box) is an error.
-//   "body"       { "velocity": [x, y(, z)], "gravity_scale": 1, "kinematic": false }
-//   "camera"     { "size": orthographic half height (default 5), "pixel_size": [w, h]
-//                  (default: the screen), "background": COLOUR }
-//   "pointer_events" [ { "event": "down"|"up"|"drag"|"begin_drag"|"end_drag"|"drop",
-//                  "target": PATH, "script": "Class", "method": "Name",
-//                  "argument": VALUE } ... ]
-//                The method must be a registered method of the class and the target must
-//                carry a script of that class. "argument" follows what the method takes:
-//                none (then no argument), an object (PATH or null; absent: null), or a
-//                number, int or bool (then required).
+//   component keys: "sprite", "collider", "body", "camera", "pointer_events", "animator",
+//                "audio", the UI keys... each registered by its module with its schema
+//                fragment and reader (component_loader.h); their rules are in those
+//                schemas and, for what a schema cannot say, in the module's reader.
 //   "scripts"    [ { "class": "Class", "fields": { "field": VALUE, ... } } ... ]
 //                Every class and field must be registered (HW_SCRIPT); fields not given
 //                keep the class's own initial values.
@@ -82,9 +64,6 @@
 #include "engine/core/object_template.h"
 #include "engine/core/reflection.h"
 #include "engine/core/value.h"
-#include "engine/physics/collider.h"
-#include "engine/render/sprite.h"
-#include "engine/ui/pointer_events.h"
 
 namespace hw {
 
@@ -126,50 +105,6 @@ struct ScriptSpec {
   std::vector<FieldSpec> fields;
 };
 
-struct PointerSpec {
-  PointerEvent event = PointerEvent::Down;
-  std::string target;
-  const ClassInfo* script = nullptr;
-  const MethodInfo* method = nullptr;
-  ValueSpec argument;
-  std::string path;
-};
-
-struct SpriteSpec {
-  std::string picture;
-  PlaceholderShape shape = PlaceholderShape::None;
-  Vec2 size{1.0f, 1.0f};
-  std::vector<Vec2> points;
-  std::string label;
-  WorldText world_text;
-  Color color;
-  Color material_color;
-  int order = 0;
-  MaskInteraction mask = MaskInteraction::None;
-};
-
-struct ColliderSpec {
-  ShapeKind shape = ShapeKind::Box;
-  Vec2 offset;
-  Vec2 size{1.0f, 1.0f};
-  float radius = 0.5f;
-  std::vector<Vec2> points;
-  bool trigger = true;
-};
-
-struct BodySpec {
-  Vec3 velocity;
-  float gravity_scale = 1.0f;
-  bool kinematic = false;
-};
-
-struct CameraSpec {
-  float size = 5.0f;
-  int pixel_width = 0;
-  int pixel_height = 0;
-  Color background{0.0f, 0.0f, 0.0f, 1.0f};
-};
-
 struct ComponentLoader;
 
 // A component kind added by a module (see component_loader.h), in its parsed form.
@@ -186,21 +121,16 @@ struct ObjectSpec {
   Vec3 position;
   float rotation = 0.0f;
   Vec3 scale{1.0f, 1.0f, 1.0f};
-  std::optional<SpriteSpec> sprite;
-  std::vector<ColliderSpec> colliders;
-  std::optional<BodySpec> body;
-  std::optional<CameraSpec> camera;
-  std::vector<PointerSpec> pointer_events;
   std::vector<ScriptSpec> scripts;
-  std::vector<ExtraSpec> extras;
+  std::vector<ExtraSpec> extras;  // in the loaders' order
   std::vector<ObjectSpec> children;
 };
 
 // ---- reading -------------------------------------------------------------------------------
 
 // Turns an OBJECT that passed its schema into its parsed form, checking what the schema
-// cannot: script classes, fields and their value types, methods, template names, the keys
-// each shape uses. `path` is the object's place in the file. Throws ContentError.
+// cannot: script classes, fields and their value types, template names; each component
+// key goes to its module's reader. `path` is the object's place in the file. Throws ContentError.
 ObjectSpec read_object(const nlohmann::json& j, const std::string& path, std::string_view file,
                        const TemplateLookup& templates);
 

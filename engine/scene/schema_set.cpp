@@ -220,7 +220,11 @@ SchemaSet::SchemaSet(const std::string& dir, const std::string& shown_as) {
     if (it->second.contains("definitions") && it->second["definitions"].contains("object"))
       props = &it->second["definitions"]["object"]["properties"];
     if (props)
-      for (const ComponentLoader& l : component_loaders()) (*props)[l.key] = l.schema;
+      for (const ComponentLoader& l : component_loaders()) {
+        (*props)[l.key] = l.schema;
+        for (const auto& [name, definition] : l.definitions.items())
+          it->second["definitions"][name] = definition;
+      }
   }
   if (auto it = documents_.find("scene.schema.json"); it != documents_.end())
     for (const SceneKeyLoader& l : scene_key_loaders()) it->second["properties"][l.key] = l.schema;

@@ -1,5 +1,5 @@
 // The content check decodes every picture and sound file and names each broken one.
-#include "engine/scene/media_check.h"
+#include "engine/app/media_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/scene/media_check.h"
+#include "engine/app/media_check.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +12,7 @@
 
 #include "engine/audio/clip_file.h"
 #include "engine/io/png.h"
+#include "engine/scene/content_source.h"
 
 namespace hw {
 
@@ -173,5 +174,8 @@ std::vector<std::string> check_media(const std::string& content_dir) {
   check(entries(content / "audio", true, {".ogg", ".wav"}), false);
   return out;
 }
+
+// check_content (engine/scene) decodes the pictures and sounds through this.
+const bool kMediaFileCheck = register_content_file_check(check_media);
 
 }  // namespace hw
