@@ -79,13 +79,6 @@ std::unique_ptr<Script> ClassRegistry::create_script(const ClassInfo& info) cons
   return s;
 }
 
-int start_priority_of(std::string_view class_name) {
-  if (class_name == "Autosave") return -3;
-  if (class_name == "Sound_center") return -2;
-  if (class_name == "Gol_5_l2_3") return -1;
-  return 0;
-}
-
 std::string demangle(const char* mangled) {
   int status = 0;
   char* out = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);

@@ -90,7 +90,9 @@ struct ClassInfo {
   std::function<std::unique_ptr<Script>()> create;  // empty for records
   std::function<void()> reset;                      // records: back to process-start values
   uint32_t handlers = 0;
-  int start_priority = 0;  // lower starts first; see start_priority_of()
+  // Lower starts first among the scripts starting together (a scene's, on entry); the
+  // game declares it with HW_START_ORDER. Equal ones start in scene order.
+  int start_priority = 0;
   // Names of scene objects the script looks up by itself at start (HW_FINDS); the
   // content check asks every scene that holds the script, or copies a template holding it,
   // to have them.
@@ -119,11 +121,6 @@ class ClassRegistry {
   std::vector<std::unique_ptr<ClassInfo>> scripts_;
   std::vector<std::unique_ptr<ClassInfo>> records_;
 };
-
-// The order in which scripts of a scene start: Autosave first, so the autosave is the
-// state on entry; then Sound_center; Gol_5_l2_3 before the initialiser it must precede;
-// then everything else in scene order.
-int start_priority_of(std::string_view class_name);
 
 // ---- conversions between field types and values ---------------------------------------
 
@@ -351,6 +348,10 @@ class ClassBuilder {
     info_.methods.push_back(make_method<T>(name, m));
     return *this;
   }
+  ClassBuilder& start_order(int order) {
+    info_.start_priority = order;
+    return *this;
+  }
   ClassBuilder& finds(const char* object_name) {
     info_.finds.emplace_back(object_name);
     return *this;
@@ -370,7 +371,6 @@ bool register_script(const char* name, F describe) {
   info.type = typeid(T);
   info.create = [] { return std::unique_ptr<Script>(new T()); };
   info.handlers = handler_bits<T>();
-  info.start_priority = start_priority_of(name);
   ClassBuilder<T> b(info);
   describe(b);
   ClassRegistry::instance().add_script(std::move(info));
@@ -383,6 +383,9 @@ bool register_script(const char* name, F describe) {
 #define HW_METHOD(m) .method(#m, &Self::m)
 // A scene object the script finds by name at start: `HW_FINDS("Gol_5_l2_3")`.
 #define HW_FINDS(object_name) .finds(object_name)
+// Where the script starts among those starting together: `HW_START_ORDER(-1)` starts
+// before the default 0, in scene order among equals.
+#define HW_START_ORDER(order) .start_order(order)
 #define HW_SCRIPT_CONCAT2(a, b) a##b
 #define HW_SCRIPT_CONCAT(a, b) HW_SCRIPT_CONCAT2(a, b)
 // Registers a script class with its fields and methods. Use in the class's .cpp file.

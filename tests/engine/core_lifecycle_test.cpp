@@ -26,11 +26,11 @@ class LifeProbe : public hw::Script {
 };
 HW_SCRIPT(LifeProbe, HW_FIELD(label) HW_FIELD(frames) HW_METHOD(Tick))
 
-class Autosave : public hw::Script {  // the class name carries a start priority
+class Autosave : public hw::Script {  // its registration carries a start order
  public:
   void on_start() override { g_events.push_back("Autosave.start"); }
 };
-HW_SCRIPT(Autosave, )
+HW_SCRIPT(Autosave, HW_START_ORDER(-3))
 
 using hw::add_script;
 
@@ -435,13 +435,6 @@ TEST(RandomSource, IntegersExcludeTheUpperBoundAndSeedsRepeat) {
   }
   EXPECT_TRUE(saw_low && saw_high);
   EXPECT_EQ(a.range(3, 3), 3);
-}
-
-TEST(StartPriority, AutosaveThenSoundCenterThenThePuzzleBeforeItsInitialiser) {
-  EXPECT_LT(hw::start_priority_of("Autosave"), hw::start_priority_of("Sound_center"));
-  EXPECT_LT(hw::start_priority_of("Sound_center"), hw::start_priority_of("Gol_5_l2_3"));
-  EXPECT_LT(hw::start_priority_of("Gol_5_l2_3"), hw::start_priority_of("Ini_scene_2_3"));
-  EXPECT_EQ(hw::start_priority_of("Ini_scene_2_3"), hw::start_priority_of("Hod"));
 }
 
 }  // namespace

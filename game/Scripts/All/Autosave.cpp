@@ -8,7 +8,8 @@
 #include "game/Scripts/Menu/Game_data.h"
 #include "game/Scripts/Menu/Save_data.h"
 
-HW_SCRIPT(Autosave, HW_FIELD(cam) HW_FIELD(Main_camera) HW_METHOD(Autosave_maker))
+// First to start in its scene, so that the autosave is the state on entry.
+HW_SCRIPT(Autosave, HW_START_ORDER(-3) HW_FIELD(cam) HW_FIELD(Main_camera) HW_METHOD(Autosave_maker))
 
 void Autosave::on_start() {
   Main_camera = engine().find("Main Camera");

@@ -11,7 +11,8 @@
 #include "game/Scripts/Menu/Game_data_sounds.h"
 #include "game/Scripts/Menu/Save_data_sounds.h"
 
-HW_SCRIPT(Sound_center, HW_FIELD(global_Light_2D))
+// Starts right after the autosave, before every other script of the scene.
+HW_SCRIPT(Sound_center, HW_START_ORDER(-2) HW_FIELD(global_Light_2D))
 
 void Sound_center::on_wake() {
   const std::string path = Save_data_sounds::settings_file(engine().data_dir());

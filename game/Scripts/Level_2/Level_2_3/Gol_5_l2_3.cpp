@@ -303,8 +303,9 @@ hw::Routine Gol_5_l2_3::Otobrazhenie_urovny(hw::Ref<hw::GameObject> pan,
   }
 }
 
+// Starts before the scene's initialiser (Ini_scene_2_3), which reads its state.
 // clang-format off
-HW_SCRIPT(Gol_5_l2_3,
+HW_SCRIPT(Gol_5_l2_3, HW_START_ORDER(-1)
     HW_FIELD(anim) HW_FIELD(Polka_otkryta) HW_FIELD(Tochka_vesy) HW_FIELD(Konteinery_na_vesah)
     HW_FIELD(knopka_vesy_nazhata) HW_FIELD(Konteiner) HW_FIELD(Element_Konteiner)
     HW_FIELD(Konteiner_podsvetka) HW_FIELD(Blokirovka) HW_FIELD(Blokirovka_begin_drag)
