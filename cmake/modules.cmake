@@ -8,17 +8,14 @@
 # registrations live in static initialisers that nothing refers to by name.
 set(HW_MODULE_LINKS "")
 set(HW_MODULE_TABLE "")
-set(HW_MODULE_ALLOW "")
 
 function(hw_module name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DEPS;ALLOW")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DEPS")
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/${name}/*.cpp)
   add_library(hw_${name} STATIC ${sources})
   target_include_directories(hw_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   set(HW_MODULE_LINKS ${HW_MODULE_LINKS} "$<LINK_LIBRARY:WHOLE_ARCHIVE,hw_${name}>" PARENT_SCOPE)
   string(JOIN "," deps ${arg_DEPS})
-  string(JOIN "," allow ${arg_DEPS} ${arg_ALLOW})
-  set(HW_MODULE_ALLOW ${HW_MODULE_ALLOW} "${name}:${allow}" PARENT_SCOPE)
   set(HW_MODULE_TABLE ${HW_MODULE_TABLE} "${name}:${deps}" PARENT_SCOPE)
 endfunction()
 
@@ -26,7 +23,7 @@ function(hw_module_checks)
   file(GLOB_RECURSE engine_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/*.h
        ${PROJECT_SOURCE_DIR}/engine/*.cpp)
   set(stamp ${CMAKE_BINARY_DIR}/module_includes.stamp)
-  string(JOIN "|" table ${HW_MODULE_ALLOW})
+  string(JOIN "|" table ${HW_MODULE_TABLE})
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} "-DTABLE=${table}"
             -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/module_includes.cmake

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    hw::Texture t = hw::read_png_file(argv[1]);
+    hw::Texture t;
+    static_cast<hw::Pixels&>(t) = hw::read_png_file(argv[1]);
     hw::bleed_edges(t);
     hw::write_picture_file(t, argv[2]);
   } catch (const std::exception& e) {

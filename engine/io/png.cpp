@@ -33,7 +33,7 @@ void on_write_error(png_structp png, png_const_charp message) {
 
 void on_write_warning(png_structp, png_const_charp) {}
 
-bool all_opaque(const Texture& t) {
+bool all_opaque(const Pixels& t) {
   const uint8_t* p = t.rgba.data();
   const size_t n = t.rgba.size();
   for (size_t i = 3; i < n; i += 4)
@@ -43,7 +43,7 @@ bool all_opaque(const Texture& t) {
 
 // Builds the file as libpng writes it. Kept apart from encode_png so that nothing with a
 // destructor lives between setjmp and a longjmp out of libpng.
-bool encode_rows(const Texture& t, bool opaque, const std::vector<png_bytep>& rows,
+bool encode_rows(const Pixels& t, bool opaque, const std::vector<png_bytep>& rows,
                  WriteState& state) {
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, on_write_error, on_write_warning);
@@ -74,7 +74,7 @@ bool encode_rows(const Texture& t, bool opaque, const std::vector<png_bytep>& ro
 
 }  // namespace
 
-Texture decode_png(const std::vector<uint8_t>& bytes, const std::string& what, PngBound bound) {
+Pixels decode_png(const std::vector<uint8_t>& bytes, const std::string& what, PngBound bound) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -93,7 +93,7 @@ Texture decode_png(const std::vector<uint8_t>& bytes, const std::string& what, P
                    " pixels");
   }
   image.format = PNG_FORMAT_RGBA;
-  Texture t;
+  Pixels t;
   t.width = static_cast<int>(image.width);
   t.height = static_cast<int>(image.height);
   t.rgba.resize(PNG_IMAGE_SIZE(image));
@@ -105,7 +105,7 @@ Texture decode_png(const std::vector<uint8_t>& bytes, const std::string& what, P
   return t;
 }
 
-Texture read_png_file(const std::string& path, PngBound bound) {
+Pixels read_png_file(const std::string& path, PngBound bound) {
   constexpr size_t kMaxFileBytes = 256u << 20;
   try {
     return decode_png(read_whole_file(path, kMaxFileBytes), path, bound);
@@ -114,7 +114,7 @@ Texture read_png_file(const std::string& path, PngBound bound) {
   }
 }
 
-std::vector<uint8_t> encode_png(const Texture& t) {
+std::vector<uint8_t> encode_png(const Pixels& t) {
   if (t.width <= 0 || t.height <= 0 ||
       t.rgba.size() != static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4)
     throw PngError("cannot encode a picture of " + std::to_string(t.width) + "x" +
@@ -133,7 +133,7 @@ std::vector<uint8_t> encode_png(const Texture& t) {
   return out;
 }
 
-void write_png_file(const Texture& texture, const std::string& path) {
+void write_png_file(const Pixels& texture, const std::string& path) {
   const std::vector<uint8_t> bytes = encode_png(texture);
   try {
     write_file_atomic(path, bytes);

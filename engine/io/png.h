@@ -1,7 +1,7 @@
-// PNG files for pictures and screenshots: decode into a Texture (any PNG colour type,
-// expanded to 8-bit RGBA) and encode a Texture. Encoding favours speed over size (zlib
-// level 1 with the SUB filter), so that a 1280x720 capture encodes in about 20 ms; a
-// picture whose pixels are all opaque is written without its alpha channel.
+// PNG files for pictures and screenshots: decode into plain pixels (any PNG colour type,
+// expanded to 8-bit RGBA) and encode pixels (a render texture is pixels too). Encoding favours
+// speed over size (zlib level 1 with the SUB filter), so that a 1280x720 capture encodes in about
+// 20 ms; a picture whose pixels are all opaque is written without its alpha channel.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/texture.h"
+#include "engine/io/pixels.h"
 
 namespace hw {
 
@@ -35,12 +35,12 @@ inline constexpr PngBound kScreenshotBound{7680, 4320};
 
 // Decodes PNG bytes. `what` names the source in messages (a file path). A picture larger
 // than `bound` is refused with a PngError before its pixels are allocated.
-Texture decode_png(const std::vector<uint8_t>& bytes, const std::string& what,
-                   PngBound bound = kAnyPicture);
-Texture read_png_file(const std::string& path, PngBound bound = kAnyPicture);
+Pixels decode_png(const std::vector<uint8_t>& bytes, const std::string& what,
+                  PngBound bound = kAnyPicture);
+Pixels read_png_file(const std::string& path, PngBound bound = kAnyPicture);
 
-std::vector<uint8_t> encode_png(const Texture& texture);
+std::vector<uint8_t> encode_png(const Pixels& pixels);
 // Replaces the file whole (atomic_file.h), so a failed write never leaves half a picture.
-void write_png_file(const Texture& texture, const std::string& path);
+void write_png_file(const Pixels& pixels, const std::string& path);
 
 }  // namespace hw

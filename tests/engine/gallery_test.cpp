@@ -21,7 +21,7 @@ TEST(Gallery, EverySceneAndCloseUpIsACaptionedTile) {
   std::ostringstream log;
   ASSERT_EQ(hw::run_gallery(std::string(HW_TEST_DIR) + "/fixtures/gallery/content", out, log), 0)
       << log.str();
-  const hw::Texture sheet = hw::read_png_file(out);
+  const hw::Pixels sheet = hw::read_png_file(out);
   std::filesystem::remove(out);
   // Three 480 x 270 tiles in one row of five, 8 px apart, a 24 px caption under each.
   EXPECT_EQ(sheet.width, 8 + 5 * (480 + 8));

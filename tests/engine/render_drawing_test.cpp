@@ -178,7 +178,7 @@ TEST(RenderScreenshot, TheScenarioCommandWritesWhatThePlayerSees) {
                               options, log),
             0)
       << log.str();
-  const hw::Texture shot = hw::read_png_file((out / "shots" / "render.png").string());
+  const hw::Pixels shot = hw::read_png_file((out / "shots" / "render.png").string());
   EXPECT_EQ(shot.width, 1280);
   EXPECT_EQ(shot.height, 720);
   const auto c = pixel(shot, 5, 5);

@@ -51,7 +51,7 @@ class RenderGolden : public ::testing::Test {
 TEST_F(RenderGolden, MatchesTheReferencePicture) {
   const std::string golden = hw::render_test::content_dir() + "/../golden_00_render.png";
   if (std::getenv("HW_UPDATE_GOLDEN")) hw::write_png_file(picture, golden);
-  const hw::Texture reference = hw::read_png_file(golden);
+  const hw::Pixels reference = hw::read_png_file(golden);
   const auto d = hw::render_test::compare(picture, reference);
   EXPECT_LT(d.mean, 0.5) << "mean channel difference";
   EXPECT_LT(d.far_share, 0.002) << "share of pixels far from the reference";

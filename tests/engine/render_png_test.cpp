@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/io/png.h"
+#include "engine/render/texture.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST(RenderPng, RoundTripKeepsEveryPixel) {
     const std::vector<uint8_t> bytes = hw::encode_png(t);
     // An opaque picture goes without its alpha channel: colour type 2 in the header.
     EXPECT_EQ(bytes[25], opaque ? 2 : 6);
-    const hw::Texture back = hw::decode_png(bytes, "memory");
+    const hw::Pixels back = hw::decode_png(bytes, "memory");
     EXPECT_EQ(back.width, 37);
     EXPECT_EQ(back.height, 21);
     EXPECT_EQ(back.rgba, t.rgba) << (opaque ? "opaque" : "with alpha");

@@ -96,7 +96,7 @@ TEST(AutosaveScenarios, EveryStartReadsAndAppliesTheSettingsFile) {
 
 TEST_F(AutosaveScene, TheScreenshotIsTheCaptureCamerasSizeAndShowsWhatTheMainCameraSees) {
   engine_.load_scene_now(3);
-  const hw::Texture shot = hw::read_png_file(file("Screenshot_autosave.png"));
+  const hw::Pixels shot = hw::read_png_file(file("Screenshot_autosave.png"));
   // The capture camera of the fixture is 320x180, not the screen's 1280x720.
   ASSERT_EQ(shot.width, 320);
   ASSERT_EQ(shot.height, 180);

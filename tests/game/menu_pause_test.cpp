@@ -80,7 +80,7 @@ TEST_F(MenuTest, QuittingWritesTheAutosaveWithThePictureTakenWhenTheMenuOpened) 
 
   menu.Menu_end();
   EXPECT_TRUE(engine.quit_requested());
-  const hw::Texture written = hw::read_png_file(dir_ + "/Screenshot_autosave.png");
+  const hw::Pixels written = hw::read_png_file(dir_ + "/Screenshot_autosave.png");
   EXPECT_EQ(written.width, opened->width);
   EXPECT_EQ(written.height, opened->height);
   EXPECT_TRUE(written.rgba == opened->rgba) << "the autosave's picture is not the opening one";
