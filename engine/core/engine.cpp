@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -28,7 +29,16 @@ Engine::Engine() {
   for (const auto& install : module_installers()) install(*this);
 }
 
-Engine::~Engine() { clear_scene(); }
+Engine::~Engine() {
+  clear_scene();
+  services_.clear();
+  while (!made_services_.empty()) made_services_.pop_back();
+}
+
+size_t Engine::next_service_slot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 
 // ---- scenes ------------------------------------------------------------------------------
 
@@ -360,20 +370,21 @@ void Engine::run_routines() {
 // ---- the frame -----------------------------------------------------------------------------
 
 void Engine::add_stage(Stage kind, int order, std::string name, std::function<void(float)> run) {
-  auto at = std::find_if(stages_.begin(), stages_.end(),
-                         [&](const StageEntry& e) { return e.kind == kind && e.order > order; });
-  if (at == stages_.end())
-    at = std::find_if(stages_.begin(), stages_.end(),
-                      [&](const StageEntry& e) { return e.kind > kind; });
-  stages_.insert(at, {kind, order, std::move(name), std::move(run)});
+  auto& list = stages_[static_cast<size_t>(kind)];
+  auto at = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e->order > order; });
+  list.insert(at, std::make_unique<StageEntry>(StageEntry{order, std::move(name), std::move(run)}));
 }
 
 void Engine::run_stages(Stage kind, float dt) {
   // Index loop: a service made inside a stage may add another one.
-  for (size_t i = 0; i < stages_.size(); ++i) {
-    if (stages_[i].kind != kind) continue;
-    auto run = stages_[i].run;
-    guard(stages_[i].name.c_str(), [&] { run(dt); });
+  const auto& list = stages_[static_cast<size_t>(kind)];
+  for (size_t i = 0; i < list.size(); ++i) {
+    StageEntry* stage = list[i].get();
+    try {
+      stage->run(dt);
+    } catch (const std::exception& e) {
+      log_.error(stage->name + ": " + e.what());
+    }
   }
 }
 

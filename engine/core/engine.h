@@ -17,6 +17,7 @@
 // The modules' Frame stages: path agents 100, animation 200, UI layout 300, sound 400.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -164,18 +165,23 @@ class Engine {
 
   // ---- module services ----
   // One object of type T per engine (the audio mixer, the animation system...), made on
-  // first use with T(Engine&) and kept across scene loads until the engine goes.
+  // first use with T(Engine&) and kept across scene loads until the engine goes; services
+  // go in the reverse order of their making. Found by a slot per type, without a search
+  // (components ask for theirs every frame).
   template <class T>
   T& service() {
-    auto it = services_.find(std::type_index(typeid(T)));
-    if (it == services_.end())
-      it = services_.emplace(std::type_index(typeid(T)), std::make_shared<T>(*this)).first;
-    return *static_cast<T*>(it->second.get());
+    const size_t slot = service_slot<T>();
+    if (slot < services_.size() && services_[slot]) return *static_cast<T*>(services_[slot].get());
+    auto made = std::make_shared<T>(*this);  // may make other services meanwhile
+    if (slot >= services_.size()) services_.resize(slot + 1);
+    services_[slot] = made;
+    made_services_.push_back(made);
+    return *made;
   }
   template <class T>
   T* find_service() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const size_t slot = service_slot<T>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot].get()) : nullptr;
   }
 
   // ---- used by components and scripts ----
@@ -229,13 +235,21 @@ class Engine {
   void free_destroyed();
 
   struct StageEntry {
-    Stage kind;
     int order;
     std::string name;
     std::function<void(float)> run;
   };
+  static constexpr size_t kStageKinds = static_cast<size_t>(Stage::SceneClear) + 1;
 
-  std::map<std::type_index, std::shared_ptr<void>> services_;
+  template <class T>
+  static size_t service_slot() {
+    static const size_t slot = next_service_slot();
+    return slot;
+  }
+  static size_t next_service_slot();
+
+  std::vector<std::shared_ptr<void>> services_;       // by slot
+  std::vector<std::shared_ptr<void>> made_services_;  // in the order they were made
   SceneSource* source_ = nullptr;
   std::unique_ptr<Scene> scene_;
   int requested_scene_ = -1;
@@ -255,7 +269,8 @@ class Engine {
   std::priority_queue<DelayedCall, std::vector<DelayedCall>, DelayedLater> delayed_;
   uint64_t next_seq_ = 0;
   std::vector<RunningRoutine> routines_;
-  std::vector<StageEntry> stages_;
+  // Per kind, by order; entries stay put while a stage that adds another one runs.
+  std::array<std::vector<std::unique_ptr<StageEntry>>, kStageKinds> stages_;
   std::vector<GameObject*> destroyed_;
   bool has_destroyed_scripts_ = false;
 };
