@@ -17,7 +17,14 @@ endforeach()
 
 # The coroutine names come from <experimental/coroutine> (tools/web/include/coroutine); GCC's
 # warning options that clang does not know are set in a few files.
-foreach(t hw_engine hw_game hw_harness hellworks)
+# (hw_engine is the interface that links the module libraries: the options go on each.)
+set(HW_WEB_TARGETS hw_game hw_harness hellworks)
+foreach(entry IN LISTS HW_MODULE_TABLE)
+  string(REGEX REPLACE ":.*" "" name "${entry}")
+  list(APPEND HW_WEB_TARGETS hw_${name})
+endforeach()
+list(REMOVE_DUPLICATES HW_WEB_TARGETS)
+foreach(t IN LISTS HW_WEB_TARGETS)
   target_compile_options(${t} PRIVATE -Wno-deprecated-experimental-coroutine
     -Wno-unknown-warning-option)
 endforeach()
@@ -38,7 +45,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/art.stamp
   VERBATIM)
 add_custom_target(hw_web_art DEPENDS ${CMAKE_BINARY_DIR}/art.stamp)
 add_dependencies(hellworks hw_web_art)
-target_compile_definitions(hw_engine PRIVATE HW_ART_BUILD_DIR="/art")
+target_compile_definitions(hw_render PRIVATE HW_ART_BUILD_DIR="/art")
 
 # The content is packaged at the paths the program looks for it (the source tree's
 # content folder, as for a build that is not installed), the fonts at the system's.
