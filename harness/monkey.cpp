@@ -1,6 +1,5 @@
 #include "harness/monkey.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/app/recorder.h"
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
 #include "engine/core/script.h"
@@ -23,13 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A world coordinate as the scenario language reads it back to the same float.
-std::string num(float v) {
-  if (v == 0.0f) return "0";
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
+std::string num(float v) { return scenario_number(v); }
 
 std::string at(Vec3 w) { return num(w.x) + " " + num(w.y); }
 

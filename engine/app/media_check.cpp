@@ -12,6 +12,7 @@
 
 #include "engine/audio/clip_file.h"
 #include "engine/io/png.h"
+#include "engine/scene/content_files.h"
 #include "engine/scene/content_source.h"
 
 namespace hw {
@@ -19,37 +20,6 @@ namespace hw {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string lower_extension(const fs::path& p) {
-  std::string ext = p.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext;
-}
-
-// The entries of the folder (and below it, when `deep`) with one of the extensions, sorted;
-// a link whose target is gone is listed too, so that it is reported.
-std::vector<fs::path> entries(const fs::path& dir, bool deep,
-                              std::initializer_list<const char*> extensions) {
-  std::vector<fs::path> out;
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return out;
-  auto take = [&](const fs::directory_entry& e) {
-    std::error_code e2;
-    if (e.is_directory(e2)) return;
-    const std::string ext = lower_extension(e.path());
-    for (const char* x : extensions)
-      if (ext == x) out.push_back(e.path());
-  };
-  if (deep) {
-    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-      take(*it);
-  } else {
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) take(*it);
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 // The Ogg page checksum: CRC-32 with polynomial 0x04c11db7, not reflected, starting at 0,
 // over the page with its checksum field taken as zero.
@@ -170,8 +140,8 @@ std::vector<std::string> check_media(const std::string& content_dir) {
       out.push_back((rel.empty() ? p : rel).generic_string() + ": " + problem);
     }
   };
-  check(entries(content / "art", false, {".png"}), true);
-  check(entries(content / "audio", true, {".ogg", ".wav"}), false);
+  check(content_files(content / "art", false, {".png"}), true);
+  check(content_files(content / "audio", true, {".ogg", ".wav"}), false);
   return out;
 }
 

@@ -10,21 +10,20 @@
 
 namespace hw {
 
-namespace {
-
-namespace fs = std::filesystem;
-
-// A world coordinate as the scenario language reads it back to the same float.
-std::string num(float v) {
+std::string scenario_number(float v) {
   if (v == 0.0f) return "0";
   char buf[32];
   const auto r = std::to_chars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
 std::string world_at(const Engine& engine, Vec2 px) {
   const Vec3 w = engine.screen_to_world(px);
-  return num(w.x) + " " + num(w.y);
+  return scenario_number(w.x) + " " + scenario_number(w.y);
 }
 
 // A quoted scenario string: quotes and backslashes escaped, and braces doubled where the

@@ -23,6 +23,10 @@
 
 namespace hw {
 
+// A number written as the scenario language reads it back to the same float (the shortest
+// text that does; 0 as "0").
+std::string scenario_number(float v);
+
 class Engine;
 
 class Recorder {

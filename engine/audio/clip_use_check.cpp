@@ -9,6 +9,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/scene/content_files.h"
+
 namespace hw {
 
 namespace fs = std::filesystem;
@@ -67,46 +69,18 @@ class Collector {
   std::string shown_;
 };
 
-std::vector<fs::path> files_in(const fs::path& dir, bool deep,
-                               std::initializer_list<const char*> extensions) {
-  std::vector<fs::path> out;
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return out;
-  auto take = [&](const fs::directory_entry& e) {
-    std::error_code e2;
-    if (e.is_directory(e2)) return;
-    std::string ext = e.path().extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const char* x : extensions)
-      if (ext == x) out.push_back(e.path());
-  };
-  if (deep) {
-    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-      take(*it);
-  } else {
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) take(*it);
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
 }  // namespace
 
 std::vector<std::string> check_clip_use(const std::string& content_dir) {
   const fs::path content = fs::path(content_dir).lexically_normal();
-  const fs::path base =
-      content.filename().empty() ? content.parent_path().parent_path() : content.parent_path();
-  auto shown = [&](const fs::path& p) {
-    const fs::path rel = p.lexically_normal().lexically_relative(base);
-    return (rel.empty() ? p : rel).generic_string();
-  };
+  const fs::path base = content_base(content);
+  auto shown = [&](const fs::path& p) { return shown_content_path(base, p); };
 
   // The clips content plays, with the first place naming each.
   std::map<std::string, Use> uses;
   Collector collect(uses);
   for (const char* folder : {"scenes", "templates"}) {
-    for (const fs::path& p : files_in(content / folder, false, {".json"})) {
+    for (const fs::path& p : content_files(content / folder, false, {".json"})) {
       std::ifstream in(p, std::ios::binary);
       std::stringstream text;
       text << in.rdbuf();
@@ -118,7 +92,7 @@ std::vector<std::string> check_clip_use(const std::string& content_dir) {
   // The sound files by clip name (the file name without its extension).
   const fs::path audio = content / "audio";
   std::map<std::string, std::vector<fs::path>> files;
-  for (const fs::path& p : files_in(audio, true, {".ogg", ".wav"}))
+  for (const fs::path& p : content_files(audio, true, {".ogg", ".wav"}))
     files[p.stem().string()].push_back(p);
 
   std::vector<std::pair<std::string, std::string>> missing;  // (where, message)

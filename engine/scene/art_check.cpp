@@ -9,6 +9,8 @@
 #include <set>
 #include <system_error>
 
+#include "engine/scene/content_files.h"
+
 namespace hw {
 
 namespace fs = std::filesystem;
@@ -26,21 +28,6 @@ struct Found {
   std::vector<Use> named;         // "picture" values and "sprite:" references: must exist
   std::set<std::string> strings;  // every string, for telling what is used
 };
-
-std::vector<fs::path> files_below(const fs::path& dir, std::initializer_list<const char*> exts) {
-  std::vector<fs::path> out;
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return out;
-  for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code e2;
-    if (!it->is_regular_file(e2)) continue;
-    const std::string ext = it->path().extension().string();
-    for (const char* x : exts)
-      if (ext == x) out.push_back(it->path());
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 void walk(const nlohmann::json& j, const std::string& file, const std::string& path, Found& found) {
   if (j.is_string()) {
@@ -102,25 +89,21 @@ void literals(const fs::path& p, std::set<std::string>& out) {
 std::vector<std::string> check_art(const std::string& content_dir, const std::string& scripts_dir,
                                    ArtCheckOptions options) {
   const fs::path content = fs::path(content_dir).lexically_normal();
-  const fs::path base =
-      content.filename().empty() ? content.parent_path().parent_path() : content.parent_path();
-  auto shown = [&](const fs::path& p) {
-    const fs::path rel = p.lexically_normal().lexically_relative(base);
-    return (rel.empty() ? p : rel).generic_string();
-  };
+  const fs::path base = content_base(content);
+  auto shown = [&](const fs::path& p) { return shown_content_path(base, p); };
   std::vector<std::string> out;
 
   // The pictures there are, by name.
   const fs::path art = content / "art";
   std::map<std::string, fs::path> pictures;
-  for (const fs::path& svg : files_below(art, {".svg"})) {
+  for (const fs::path& svg : content_files(art, true, {".svg"})) {
     const std::string name = svg.stem().string();
     auto [it, fresh] = pictures.emplace(name, svg);
     if (!fresh)
       out.push_back(shown(svg) + ": another picture is named \"" + name + "\" (" +
                     shown(it->second) + "); picture names are unique across folders");
   }
-  for (const fs::path& png : files_below(art, {".png"})) {
+  for (const fs::path& png : content_files(art, true, {".png"})) {
     fs::path rel = png.lexically_relative(art);
     rel.replace_extension();
     pictures.emplace(rel.generic_string(), png);
@@ -129,7 +112,7 @@ std::vector<std::string> check_art(const std::string& content_dir, const std::st
   // What the content files name.
   Found found;
   for (const char* folder : {"scenes", "templates", "anim"}) {
-    for (const fs::path& f : files_below(content / folder, {".json"})) {
+    for (const fs::path& f : content_files(content / folder, true, {".json"})) {
       std::ifstream in(f, std::ios::binary);
       const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
       if (j.is_discarded()) continue;  // the schema check names files that do not parse
@@ -148,7 +131,7 @@ std::vector<std::string> check_art(const std::string& content_dir, const std::st
   std::error_code ec;
   if (options.unused && !scripts_dir.empty() && fs::is_directory(scripts_dir, ec)) {
     std::set<std::string> used = found.strings;
-    for (const fs::path& f : files_below(scripts_dir, {".cpp", ".h"})) literals(f, used);
+    for (const fs::path& f : content_files(scripts_dir, true, {".cpp", ".h"})) literals(f, used);
     for (const auto& [name, file] : pictures) {
       if (used.count(name)) continue;
       out.push_back(shown(file) + ": picture \"" + name +
