@@ -77,6 +77,15 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::apply_mode(int width, int height, bool fullscreen) {
+#ifdef __EMSCRIPTEN__
+  // In the browser the page sizes the frame (the window's 16:9 part): a resolution or
+  // full-screen setting changes nothing there.
+  (void)width;
+  (void)height;
+  (void)fullscreen;
+  sync_screen();
+  return;
+#endif
   if (fullscreen) {
     // The window takes the whole display; the frame keeps the size asked for and is
     // scaled to the display, letterboxed (draw()).

@@ -108,14 +108,16 @@ TexturePtr Pictures::find(const std::string& name) {
     std::error_code ec;
     const std::string built = built_folder_.empty() ? "" : built_folder_ + "/" + name;
     try {
-      std::shared_ptr<Texture> t;
+      // (The pixels are assigned, not passed to make_shared: clang before 16 cannot
+      // initialise an aggregate from parentheses.)
+      auto t = std::make_shared<Texture>();
       if (!built.empty() && std::filesystem::exists(built + ".hwpx", ec)) {
-        t = std::make_shared<Texture>(read_picture_file(built + ".hwpx"));
+        static_cast<Pixels&>(*t) = read_picture_file(built + ".hwpx");
         t->density = kBuiltPictureDensity;
       } else {
         const bool is_built = !built.empty() && std::filesystem::exists(built + ".png", ec);
-        t = std::make_shared<Texture>(
-            read_png_file(is_built ? built + ".png" : folder_ + "/" + name + ".png"));
+        static_cast<Pixels&>(*t) =
+            read_png_file(is_built ? built + ".png" : folder_ + "/" + name + ".png");
         t->density = is_built ? kBuiltPictureDensity : 1;
         bleed_edges(*t);
       }

@@ -37,6 +37,29 @@ async function loadStartScreen(page) {
   return Date.now() - t0;
 }
 
+// The mean brightness (0-255) of a band of the frame, from a screenshot of the page
+// (the game's WebGL canvas cannot be read back): [top, bottom] as fractions of its height.
+async function brightness(page, top, bottom) {
+  const box = await page.locator('#canvas').boundingBox();
+  const png = await page.screenshot({
+    clip: { x: box.x, y: box.y + box.height * top, width: box.width,
+            height: box.height * (bottom - top) } });
+  return page.evaluate(async (data) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + data;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const px = g.getImageData(0, 0, c.width, c.height).data;
+    let sum = 0;
+    for (let i = 0; i < px.length; i += 4) sum += (px[i] + px[i + 1] + px[i + 2]) / 3;
+    return sum / (px.length / 4);
+  }, png.toString('base64'));
+}
+
 async function hasFile(page, path) {
   return page.evaluate((p) => {
     try { Module.FS.stat(p); return true; } catch (e) { return false; }
@@ -51,7 +74,7 @@ async function hasFile(page, path) {
   });
   try {
     // A phone-like page (touch) in a window that is not 16:9: the frame is letterboxed.
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
+    const context = await browser.newContext({ viewport: { width: 900, height: 800 },
                                                hasTouch: true });
     const page = await context.newPage();
     const errors = [];
@@ -67,9 +90,14 @@ async function hasFile(page, path) {
     const startMs = await loadStartScreen(page);
     console.log(`browser test: start screen after ${startMs} ms`);
     if (await hasFile(page, kAutosave)) fail('a fresh browser already has an autosave');
+    // The start screen fills the letterboxed frame: its floor is drawn along the bottom
+    // (a frame drawn at another size than the page gave it leaves a black band there).
+    const floor = await brightness(page, 0.9, 1.0);
+    if (floor < 12) fail(`the bottom of the start screen is black (brightness ${floor.toFixed(1)})`);
 
     // The new-game button sits at the middle, 77% down the frame (world (0, -2.7) with a
-    // camera of half-height 5), tapped on the touch screen.
+    // camera of half-height 5), tapped on the touch screen: it is there only when the game
+    // draws into the letterboxed frame as it is sized.
     const box = await page.locator('#canvas').boundingBox();
     await page.touchscreen.tap(box.x + box.width * 0.5, box.y + box.height * 0.77);
     await waitForScene(page, kIntroduction, 10);
@@ -92,7 +120,7 @@ async function hasFile(page, path) {
     else console.log('browser test: the autosave is still there after a reload');
 
     const frame = await page.locator('#canvas').boundingBox();
-    if (Math.abs(frame.width / frame.height - 16 / 9) > 0.01 || frame.width !== 1280)
+    if (Math.abs(frame.width / frame.height - 16 / 9) > 0.01 || frame.width !== 900)
       fail(`the frame is ${frame.width} x ${frame.height}, not 16:9 across the window`);
 
     // The page's back button (touch screens) opens the pause menu as Escape does: the

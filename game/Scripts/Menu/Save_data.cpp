@@ -174,5 +174,8 @@ void Save_data::write_screenshot(const std::string& data_dir, std::string_view s
 hw::TexturePtr Save_data::read_screenshot(const std::string& data_dir, std::string_view slot) {
   const std::string path = screenshot_file(data_dir, slot);
   if (!hw::file_exists(path)) return nullptr;
-  return std::make_shared<const hw::Texture>(hw::read_png_file(path, hw::kScreenshotBound));
+  // (The pixels are assigned: clang before 16 cannot make an aggregate from parentheses.)
+  auto picture = std::make_shared<hw::Texture>();
+  static_cast<hw::Pixels&>(*picture) = hw::read_png_file(path, hw::kScreenshotBound);
+  return picture;
 }
