@@ -27,12 +27,14 @@ build-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 
-# Content check, unit tests and scenarios, under AddressSanitizer and UBSan.
+# Content check, unit tests and scenarios, under AddressSanitizer and UBSan; the browser
+# test too when a browser build is there (make web; about 20 s), never building one.
 test: build-asan
 	./build/asan/hellworks --check-content
 	ctest --preset asan -j $(JOBS)
 	tools/xvfb-test.sh build/asan
 	tools/fuzz-nrbf.sh 60
+	@if [ -f build/web/index.html ] && command -v chromium >/dev/null; then tools/web/test-web.sh; fi
 
 # One contact sheet of every scene and close-up, drawn headless: build/gallery.png.
 gallery: build-play
