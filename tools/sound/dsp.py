@@ -48,10 +48,10 @@ def white(rng, d):
 def pink(rng, d):
     """Noise with a 1/f spectrum (made in the frequency domain)."""
     n = frames(d)
-    spec = np.fft.rfft(rng.standard_normal(n))
-    f = np.arange(len(spec))
+    spectrum = np.fft.rfft(rng.standard_normal(n))
+    f = np.arange(len(spectrum))
     f[0] = 1
-    out = np.fft.irfft(spec / np.sqrt(f), n)
+    out = np.fft.irfft(spectrum / np.sqrt(f), n)
     return out / (np.std(out) + 1e-12)
 
 

@@ -152,8 +152,8 @@ def compose(name):
     seed = sum((i + 1) * ord(c) for i, c in enumerate(name))
     rng = np.random.default_rng(seed)
     sc = Score(plan["bpm"])
-    for ch, spec in plan["instruments"].items():
-        sc.instrument(ch, *spec)
+    for ch, patch in plan["instruments"].items():
+        sc.instrument(ch, *patch)
     meter = plan["meter"]
     root, scale = plan["root"], plan["scale"]
     lines = {}
