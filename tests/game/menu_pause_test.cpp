@@ -2,7 +2,6 @@
 // look: the picture that quitting writes into the autosave, and music that plays on in
 // the pause (the level's music source is not in the scene yet, so the test adds one).
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "game/Scripts/Menu/Game_data_sounds.h"
 #include "game/Scripts/Menu/Menu.h"
 #include "game/Scripts/Menu/Save_data.h"
+#include "tests/game/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -28,8 +28,6 @@ constexpr float kDt = 1.0f / 60.0f;
 class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "hw-menu-test-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
     Game_data::reset();
     Game_data_sounds::reset();
     Game_data::L1_pervyi_zapusk = 1;
@@ -38,10 +36,6 @@ class MenuTest : public ::testing::Test {
     engine.set_data_dir(dir_);
     engine.load_scene_now(3);
     frames(2);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
 
   void frames(int n) {
@@ -60,7 +54,8 @@ class MenuTest : public ::testing::Test {
 
   hw::ContentSource source{hw::default_content_dir()};
   hw::Engine engine;
-  std::string dir_;
+  TempDir tmp_{"hw-menu-test"};
+  std::string dir_ = tmp_.path();
 };
 
 TEST_F(MenuTest, QuittingWritesTheAutosaveWithThePictureTakenWhenTheMenuOpened) {

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -87,12 +89,8 @@ std::vector<std::string> names_in(const std::string& dir) {
 
 class ProgramStart : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string t = (fs::temp_directory_path() / "hw-start-XXXXXX").string();
-    dir_ = mkdtemp(t.data());
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string dir_;
+  TempDir tmp_{"hw-start"};
+  std::string dir_ = tmp_.path();
 };
 
 TEST_F(ProgramStart, AnOptionIsNeverTakenAsTheValueOfTheOptionBefore) {

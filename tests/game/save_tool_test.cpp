@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -53,12 +55,8 @@ Result run(const std::string& args) {
 
 class SaveTool : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string t = (fs::temp_directory_path() / "hw-savetool-XXXXXX").string();
-    dir_ = mkdtemp(t.data());
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string dir_;
+  TempDir tmp_{"hw-savetool"};
+  std::string dir_ = tmp_.path();
 };
 
 TEST_F(SaveTool, EveryGoldenFileIsWrittenFromItsTextAndDumpedToItsValueLines) {
@@ -106,7 +104,8 @@ TEST_F(SaveTool, BadInputIsReportedWithTheFileAndAFailingStatus) {
       {"save write " + quoted(dir_ + "/o.bin") + " --class Nothing < /dev/null", 1,
        "Nothing is not a save record (Save_data, Save_data_sounds)"},
       {"save write " + quoted(dir_ + "/o.bin") + " < /dev/null", 1, "no class"},
-      {"save write " + quoted(dir_ + "/no/o.bin") + " < " + values, 1, dir_ + "/no/o.bin: cannot create"},
+      {"save write " + quoted(dir_ + "/no/o.bin") + " < " + values, 1,
+       dir_ + "/no/o.bin: cannot create"},
       {"save", 2, "usage: hellworks save dump FILE"},
       {"save dump", 2, "dump takes one file"},
       {"save frobnicate", 2, "unknown command frobnicate"},

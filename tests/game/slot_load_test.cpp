@@ -3,7 +3,6 @@
 // the running scene stay as they were, the reason is in the log, and the menu still loads
 // a good slot afterwards.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -17,6 +16,7 @@
 #include "game/Scripts/Menu/Menu.h"
 #include "game/Scripts/Menu/Save_data.h"
 #include "game/Scripts/Start/Load_start_menu.h"
+#include "tests/game/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -42,18 +42,12 @@ class OneBrokenScene : public hw::SceneSource {
 class SlotLoad : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "hw-slot-load-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
     Game_data::reset();
     Game_data_sounds::reset();
     Game_data::L1_pervyi_zapusk = 1;
     engine.log().set_echo(false);
     engine.set_source(&source);
     engine.set_data_dir(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine.run_frame(kDt);
@@ -70,7 +64,8 @@ class SlotLoad : public ::testing::Test {
 
   OneBrokenScene source;
   hw::Engine engine;
-  std::string dir_;
+  TempDir tmp_{"hw-slot-load"};
+  std::string dir_ = tmp_.path();
 };
 
 TEST_F(SlotLoad, ASceneThatCannotLoadLeavesTheGameAsItWasAndTheMenuUsable) {
